@@ -1,0 +1,44 @@
+# The commands a person types. CMake does the work; see CMakePresets.json.
+
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find app bench Classes engine tests tools -name '*.cpp' -o -name '*.h' 2>/dev/null)
+
+.PHONY: play build test sanitize bench lint format format-check setup clean
+
+play: setup build/release/build.ninja
+	cmake --build --preset release -j $(JOBS) --target lanternwing
+	build/release/lanternwing
+
+build: setup build/release/build.ninja
+	cmake --build --preset release -j $(JOBS)
+
+test: build
+	ctest --preset release -j $(JOBS)
+
+sanitize: setup build/sanitize/build.ninja
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
+
+bench: build
+	cmake --build --preset release -j $(JOBS) --target bench
+
+lint: format-check build
+	@cmake/install-packages clang-tidy
+	@echo $(filter %.cpp,$(SOURCES)) | xargs -n 1 -P $(JOBS) clang-tidy --quiet -p build/release
+
+format:
+	@cmake/install-packages clang-format
+	@clang-format -i $(SOURCES)
+
+format-check:
+	@cmake/install-packages clang-format
+	@clang-format --dry-run --Werror $(SOURCES)
+
+setup:
+	@cmake/install-packages
+
+clean:
+	rm -rf build
+
+build/%/build.ninja: | setup
+	cmake --preset $*
