@@ -1,0 +1,25 @@
+// Puts pictures into the package: many on one sheet, or each as a file of its own.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Drawing.h"
+
+namespace lw::bake {
+
+struct Packing {
+    int width = 0;
+    int height = 0;
+    std::vector<Box> boxes;
+};
+
+// Finds places for boxes of these sizes on as small a texture as it can, each with a free rim around it.
+Packing pack(std::vector<Box> boxes, int rim);
+
+// `stem`.png and `stem`.plist.
+Plan planSheet(const std::string& stem, const Location& source, const std::vector<Picture>& pictures);
+
+Output planLoosePicture(const fs::path& directory, const Picture& picture);
+
+}  // namespace lw::bake
