@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "Documents.h"
+#include "Fonts.h"
 #include "Sheet.h"
 
 namespace lw::bake {
@@ -45,11 +47,34 @@ Plan planArt(const fs::path& resources) {
     return plan;
 }
 
+// Adds the documents below `directory` to the plan, and then checks them: they may name one another.
+void planDocuments(const fs::path& directory, std::string_view extension, const fs::path& destination,
+                   void (*check)(const Element&, const Plan&), Plan& plan) {
+    const std::vector<fs::path> files = sourcesIn(directory, extension);
+    std::vector<Element> documents(files.size());
+    inParallel(files.size(), [&](std::size_t i) {
+        documents[i] = expandWithPalette(files[i], directory.parent_path());
+        // Of the palette, a document has use only for the colours.
+        std::erase_if(documents[i].children, [](const Element& child) { return child.name == "defs"; });
+    });
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        plan.push_back(outputOfBytes(destination / files[i].lexically_relative(directory), {files[i]},
+                                     documents[i].xml()));
+    }
+    inParallel(files.size(), [&](std::size_t i) { check(documents[i], plan); });
+}
+
 }  // namespace
 
 Plan planPackage(const fs::path& project) {
     const fs::path resources = project / "resources";
-    return planArt(resources);
+    Plan plan = planArt(resources);
+    for (const fs::path& recipe : sourcesIn(resources / "fonts", ".xml")) {
+        append(plan, planFonts(expandWithPalette(recipe, resources), charactersOfGame(project)));
+    }
+    planDocuments(resources / "particles", ".plist", "Particles", checkParticles, plan);
+    planDocuments(resources / "layouts", ".ccbi", "Published-iOS", checkLayout, plan);
+    return plan;
 }
 
 }  // namespace lw::bake

@@ -24,6 +24,9 @@ constexpr Key kBakerVersion = 1;
 // The key of `bytes` following whatever `before` stands for.
 Key digest(std::string_view bytes, Key before = kBakerVersion);
 
+// The effort of whatever takes seconds.
+constexpr double kGreatEffort = 1e7;
+
 struct Ingredient {
     Key key = 0;
     Location source;

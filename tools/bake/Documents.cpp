@@ -1,0 +1,84 @@
+#include "Documents.h"
+
+#include <algorithm>
+#include <set>
+
+#include "Expression.h"
+
+namespace lw::bake {
+namespace {
+
+// Looks a name up as the game does: under `searchPath`, then at the package's root.
+const Output& require(const Plan& plan, const char* searchPath, const std::string& name,
+                      const Location& where) {
+    for (const std::string& path : {searchPath + name, name}) {
+        const auto found = std::ranges::find(plan, path, &Output::path);
+        if (found != plan.end()) return *found;
+    }
+    fail(where, "the package has no {}", name);
+}
+
+void checkFiles(const Element& element, const Plan& plan) {
+    for (const auto& [attribute, name] : element.attributes) {
+        const bool namesFile = attribute == "image" || attribute == "file" || attribute == "sheet" ||
+                               (attribute == "font" && name.ends_with(".fnt"));
+        if (!namesFile || name.empty()) continue;
+        const Output& file = require(plan, "Published-iOS/", name, element.where);
+        const std::string* frame = attribute == "sheet" ? element.find("frame") : nullptr;
+        if (frame && std::ranges::count(file.frames, *frame) == 0)
+            fail(element.where, "{} has no frame {}", name, *frame);
+    }
+}
+
+std::string textOf(const Element& element) {
+    return element.children.empty() ? "" : element.children.front().text;
+}
+
+void checkPlistValue(const Element& value) {
+    if (value.name == "dict") {
+        for (std::size_t i = 0; i < value.children.size(); i += 2) {
+            const Element& key = value.children[i];
+            if (key.name != "key" || i + 1 == value.children.size())
+                fail(key.where, "expected a <key> and its value");
+            checkPlistValue(value.children[i + 1]);
+        }
+    } else if (value.name == "array") {
+        for (const Element& item : value.children) checkPlistValue(item);
+    } else if (value.name == "real" || value.name == "integer") {
+        if (!Value(textOf(value)).asNumber()) fail(value.where, "'{}' is not a number", textOf(value));
+    } else if (value.name != "string" && value.name != "true" && value.name != "false") {
+        fail(value.where, "<{}> is not a value", value.name);
+    }
+}
+
+}  // namespace
+
+void checkLayout(const Element& layout, const Plan& plan) {
+    if (layout.name != "layout") fail(layout.where, "the root must be <layout>");
+    std::set<std::string> ids;
+    layout.visit([&](const Element& element) {
+        if (const std::string* id = element.find("id")) ids.insert(*id);
+        checkFiles(element, plan);
+    });
+    layout.visit([&](const Element& element) {
+        if (element.name == "animate" && !ids.contains(element.get("node"))) {
+            fail(element.where, "no node has the id '{}'", element.get("node"));
+        }
+    });
+}
+
+void checkParticles(const Element& plist, const Plan& plan) {
+    if (plist.name != "plist" || plist.children.size() != 1 || plist.children[0].name != "dict") {
+        fail(plist.where, "expected a <plist> that holds one <dict>");
+    }
+    checkPlistValue(plist.children[0]);
+    const std::vector<Element>& entries = plist.children[0].children;
+    for (std::size_t i = 0; i < entries.size(); i += 2) {
+        if (textOf(entries[i]) != "texture") continue;
+        require(plan, "Particles/", textOf(entries[i + 1]), entries[i].where);
+        return;
+    }
+    fail(plist.where, "the particles have no texture");
+}
+
+}  // namespace lw::bake
