@@ -1,8 +1,11 @@
 // The JSON documents under content/, compiled into the program. Each is named after its file.
 #pragma once
 
+#include "core/Log.h"
+
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace lw::game {
@@ -13,6 +16,14 @@ constexpr int kDifficultyCount = 3;
 
 template <std::size_t count>
 using Documents = std::array<std::string_view, count>;
+
+/// The element with a number counted from 1. A number outside the array is logged as an unknown `what`.
+template <class T, std::size_t count>
+std::optional<T> numbered(const std::array<T, count>& elements, int number, const char* what) {
+    if (number >= 1 && number <= std::ssize(elements)) return elements[number - 1];
+    logLine("There is no %s %d", what, number);
+    return std::nullopt;
+}
 
 // Levels, waves and monsters.
 extern const Documents<kLevelCount> LEVEL_MODE;

@@ -40,6 +40,9 @@ struct OrdinaryMonsterConfig {
     bool isAvailable = false;  ///< Not yet drawn in this round of the set.
 };
 
+/// The kind of path on which a monster walks in, opens fire and patrols until it is beaten.
+constexpr int kPatrolPathKind = 5;
+
 /// One entry of a group: a package sent along a path.
 struct MonsterGroupConfig {
     std::string key;
