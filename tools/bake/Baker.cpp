@@ -5,6 +5,8 @@
 #include "Documents.h"
 #include "Fonts.h"
 #include "Sheet.h"
+#include "Sound.h"
+#include "Template.h"
 
 namespace lw::bake {
 namespace {
@@ -71,6 +73,10 @@ Plan planPackage(const fs::path& project) {
     Plan plan = planArt(resources);
     for (const fs::path& recipe : sourcesIn(resources / "fonts", ".xml")) {
         append(plan, planFonts(expandWithPalette(recipe, resources), charactersOfGame(project)));
+    }
+    for (const fs::path& score : sourcesIn(resources / "music", ".abc")) plan.push_back(planMusic(score));
+    for (const fs::path& recipe : sourcesIn(resources / "sounds", ".xml")) {
+        append(plan, planEffects("music" / recipe.stem(), expandTemplate(recipe, resources)));
     }
     planDocuments(resources / "particles", ".plist", "Particles", checkParticles, plan);
     planDocuments(resources / "layouts", ".ccbi", "Published-iOS", checkLayout, plan);
