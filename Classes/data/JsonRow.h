@@ -34,9 +34,8 @@ private:
     const Json::Value* mValue;
 };
 
-/// The rows that a document lists under `key`.
-inline std::vector<JsonRow> rowsUnder(std::string_view document, std::string_view key) {
-    return JsonRow::parse(document)[key].rows();
-}
+/// The rows that a document lists under `key`. Only those are parsed: a level needs a small share of the
+/// large documents, and parsing them whole takes longer than a frame.
+std::vector<JsonRow> rowsUnder(std::string_view document, std::string_view key);
 
 }  // namespace lw::game
