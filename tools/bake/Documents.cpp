@@ -30,10 +30,6 @@ void checkFiles(const Element& element, const Plan& plan) {
     }
 }
 
-std::string textOf(const Element& element) {
-    return element.children.empty() ? "" : element.children.front().text;
-}
-
 void checkPlistValue(const Element& value) {
     if (value.name == "dict") {
         for (std::size_t i = 0; i < value.children.size(); i += 2) {
@@ -45,7 +41,7 @@ void checkPlistValue(const Element& value) {
     } else if (value.name == "array") {
         for (const Element& item : value.children) checkPlistValue(item);
     } else if (value.name == "real" || value.name == "integer") {
-        if (!Value(textOf(value)).asNumber()) fail(value.where, "'{}' is not a number", textOf(value));
+        if (!Value(value.content()).asNumber()) fail(value.where, "'{}' is not a number", value.content());
     } else if (value.name != "string" && value.name != "true" && value.name != "false") {
         fail(value.where, "<{}> is not a value", value.name);
     }
@@ -72,13 +68,8 @@ void checkParticles(const Element& plist, const Plan& plan) {
         fail(plist.where, "expected a <plist> that holds one <dict>");
     }
     checkPlistValue(plist.children[0]);
-    const std::vector<Element>& entries = plist.children[0].children;
-    for (std::size_t i = 0; i < entries.size(); i += 2) {
-        if (textOf(entries[i]) != "texture") continue;
-        require(plan, "Particles/", textOf(entries[i + 1]), entries[i].where);
-        return;
-    }
-    fail(plist.where, "the particles have no texture");
+    const Element& texture = plist.children[0].entry("texture");
+    require(plan, "Particles/", texture.content(), texture.where);
 }
 
 }  // namespace lw::bake

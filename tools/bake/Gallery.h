@@ -8,6 +8,8 @@
 
 namespace lw::bake {
 
+constexpr const char* kPlainBackground = "#3d4f5c";
+
 struct Exhibit {
     std::string name;
     Image image;

@@ -6,6 +6,8 @@
 #include <map>
 #include <optional>
 
+#include "Expression.h"
+
 namespace lw::bake {
 namespace {
 
@@ -96,6 +98,18 @@ Plan planSheet(const std::string& stem, const Location& source, const std::vecto
                           escapeXml(fs::path(texture.path).filename().string()), entries)));
     index.frames = std::move(names);
     return {std::move(texture), std::move(index)};
+}
+
+std::vector<Frame> readFrames(const fs::path& plist) {
+    const Element root = readXml(plist);
+    const std::vector<Element>& entries = root.children.at(0).entry("frames").children;
+    std::vector<Frame> frames;
+    for (std::size_t i = 0; i + 1 < entries.size(); i += 2) {
+        const auto number = [&](const char* key) { return Value(entries[i + 1].entry(key).content()).number(); };
+        const auto whole = [&](const char* key) { return static_cast<int>(number(key)); };
+        frames.push_back({entries[i].content(), {whole("x"), whole("y"), whole("width"), whole("height")}, number("density")});
+    }
+    return frames;
 }
 
 Output planLoosePicture(const fs::path& directory, const Picture& picture) {

@@ -20,6 +20,15 @@ Packing pack(std::vector<Box> boxes, int rim);
 // `stem`.png and `stem`.plist.
 Plan planSheet(const std::string& stem, const Location& source, const std::vector<Picture>& pictures);
 
+struct Frame {
+    std::string name;
+    Box box;
+    double density = 1;
+};
+
+// Reads a baked sheet's property list back.
+std::vector<Frame> readFrames(const fs::path& plist);
+
 Output planLoosePicture(const fs::path& directory, const Picture& picture);
 
 }  // namespace lw::bake

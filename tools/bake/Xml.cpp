@@ -84,6 +84,19 @@ double Element::number(std::string_view attribute, std::optional<double> fallbac
     return blame(where, [&] { return Value(get(attribute)).number(); });
 }
 
+std::string Element::content() const {
+    std::string all;
+    for (const Element& child : children) all += child.text;
+    return all;
+}
+
+const Element& Element::entry(std::string_view key) const {
+    for (std::size_t i = 0; i + 1 < children.size(); i += 2) {
+        if (children[i].content() == key) return children[i + 1];
+    }
+    fail(where, "the key '{}' is missing", key);
+}
+
 void Element::visit(const std::function<void(const Element&)>& visitor) const {
     if (isText()) return;
     visitor(*this);

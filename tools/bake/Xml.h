@@ -31,6 +31,11 @@ struct Element {
     std::string get(std::string_view attribute, const char* fallback = nullptr) const;
     double number(std::string_view attribute, std::optional<double> fallback = {}) const;
 
+    // The text directly inside this element.
+    std::string content() const;
+    // The value under `key` in a property list's <dict>.
+    const Element& entry(std::string_view key) const;
+
     // Calls `visitor` for this element and every element below it.
     void visit(const std::function<void(const Element&)>& visitor) const;
 

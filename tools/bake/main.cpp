@@ -4,6 +4,7 @@
 #include <span>
 
 #include "Baker.h"
+#include "ContactSheets.h"
 #include "Expression.h"
 #include "Gallery.h"
 
@@ -12,7 +13,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: bake\n"
-    "       bake --preview DRAWING OUT.png [--on '#RRGGBB' | --on PICTURE] [--zoom N]";
+    "       bake --preview DRAWING OUT.png [--on '#RRGGBB' | --on PICTURE] [--zoom N]\n"
+    "       bake --contact-sheets DIRECTORY";
 
 constexpr double kLargestZoom = 16;
 
@@ -25,7 +27,7 @@ void bakePackage(const Cache& cache) {
 
 void preview(std::span<const std::string> arguments, const Cache& cache) {
     if (arguments.size() < 2 || arguments.size() % 2 != 0) fail("{}", kUsage);
-    std::map<std::string, std::string> options{{"--on", "#3d4f5c"}, {"--zoom", "1"}};
+    std::map<std::string, std::string> options{{"--on", kPlainBackground}, {"--zoom", "1"}};
     for (std::size_t i = 2; i < arguments.size(); i += 2) {
         if (!options.contains(arguments[i])) fail("{}", kUsage);
         options[arguments[i]] = arguments[i + 1];
@@ -42,6 +44,9 @@ void obey(std::span<const std::string> arguments) {
         bakePackage(cache);
     } else if (arguments[0] == "--preview") {
         preview(arguments.subspan(1), cache);
+    } else if (arguments[0] == "--contact-sheets" && arguments.size() == 2) {
+        bakePackage(cache);
+        writeContactSheets(PACKAGE_DIRECTORY, arguments[1]);
     } else {
         fail("{}", kUsage);
     }
