@@ -35,8 +35,7 @@ Audio Audio::decodeMp3(int channels, std::string_view mp3) {
 }
 
 std::string Audio::mp3() const {
-    const std::string_view raw(reinterpret_cast<const char*>(mSamples.data()),
-                               mSamples.size() * sizeof(float));
+    const std::string_view raw(reinterpret_cast<const char*>(samples().data()), samples().size_bytes());
     const std::string wave =
         run(words("sox -R " + soxRawFormat(mChannels) + " - -t wav -b 16 -e signed -"), raw);
     // lame goes back to write the length, so it needs a real file.

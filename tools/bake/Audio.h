@@ -1,6 +1,7 @@
 // Sound in memory, with the little mixing and measuring that the baker does itself.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@ public:
     // The file tells a decoder its exact length, so a loop plays without a gap.
     std::string mp3() const;
 
+    std::span<const float> samples() const { return mSamples; }
     double seconds() const;
     double peak() const;
     // The RMS level of the loudest twentieth of a second, which is how loud a short sound seems.

@@ -38,7 +38,8 @@ void collect(const fs::path& package, Selection selection, std::vector<Exhibit>&
         if (!matches(selection.sheets, "/" / file.lexically_relative(package))) continue;
         const Image texture = Image::decode(readFile(fs::path(file).replace_extension(".png")));
         for (const Frame& frame : readFrames(file)) {
-            if (matches(selection.frames, frame.name)) exhibits.push_back({frame.name, texture.cropped(frame.box), frame.density});
+            if (matches(selection.frames, frame.name))
+                exhibits.push_back({frame.name, texture.cropped(frame.box), frame.density});
         }
     }
 }
@@ -55,7 +56,8 @@ Image seamOf(const Image& map) {
 }  // namespace
 
 void writeContactSheets(const fs::path& package, const fs::path& directory) {
-    const auto write = [&](const std::string& name, const std::vector<Exhibit>& exhibits, const Image& background) {
+    const auto write = [&](const std::string& name, const std::vector<Exhibit>& exhibits,
+                           const Image& background) {
         if (exhibits.empty()) fail("the package has nothing for the contact sheet \"{}\"", name);
         writeFile(directory / (name + ".png"), gallery(exhibits, background).png());
     };

@@ -105,9 +105,13 @@ std::vector<Frame> readFrames(const fs::path& plist) {
     const std::vector<Element>& entries = root.children.at(0).entry("frames").children;
     std::vector<Frame> frames;
     for (std::size_t i = 0; i + 1 < entries.size(); i += 2) {
-        const auto number = [&](const char* key) { return Value(entries[i + 1].entry(key).content()).number(); };
+        const auto number = [&](const char* key) {
+            return Value(entries[i + 1].entry(key).content()).number();
+        };
         const auto whole = [&](const char* key) { return static_cast<int>(number(key)); };
-        frames.push_back({entries[i].content(), {whole("x"), whole("y"), whole("width"), whole("height")}, number("density")});
+        frames.push_back({entries[i].content(),
+                          {whole("x"), whole("y"), whole("width"), whole("height")},
+                          number("density")});
     }
     return frames;
 }
