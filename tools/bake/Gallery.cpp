@@ -88,10 +88,12 @@ Image gallery(const std::vector<Exhibit>& exhibits, const Image& background, dou
 std::vector<Exhibit> exhibitsOf(const fs::path& drawing, const fs::path& resources, const Cache& cache) {
     const std::vector<Picture> pictures = picturesOf(expandWithPalette(drawing, resources));
     std::vector<const Ingredient*> ingredients;
+    ingredients.reserve(pictures.size());
     for (const Picture& picture : pictures) ingredients.push_back(&picture.png);
     cache.stock(ingredients);
 
     std::vector<Exhibit> exhibits;
+    exhibits.reserve(pictures.size());
     for (const Picture& picture : pictures) {
         exhibits.push_back({picture.name, Image::decode(cache.fetch(picture.png)), picture.density});
     }

@@ -17,6 +17,7 @@ constexpr int kWidthStep = 64;
 
 std::optional<Packing> packWithin(int width, std::vector<Box> boxes, int rim) {
     std::vector<stbrp_rect> rects;
+    rects.reserve(boxes.size());
     for (const Box& box : boxes) rects.push_back({.w = box.width + 2 * rim, .h = box.height + 2 * rim});
     std::vector<stbrp_node> nodes(width);
     stbrp_context context;
@@ -56,12 +57,12 @@ Packing packFrames(const std::vector<Picture>& pictures) {
                  first->second.text());
         sizes.push_back({.width = picture.width, .height = picture.height});
     }
-    return pack(std::move(sizes), kFrameRim);
+    return pack(sizes, kFrameRim);
 }
 
 }  // namespace
 
-Packing pack(std::vector<Box> boxes, int rim) {
+Packing pack(const std::vector<Box>& boxes, int rim) {
     std::optional<Packing> best;
     for (int width = kWidthStep; width <= kLargestSide; width += kWidthStep) {
         std::optional<Packing> packing = packWithin(width, boxes, rim);

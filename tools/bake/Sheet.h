@@ -15,7 +15,7 @@ struct Packing {
 };
 
 // Finds places for boxes of these sizes on as small a texture as it can, each with a free rim around it.
-Packing pack(std::vector<Box> boxes, int rim);
+Packing pack(const std::vector<Box>& boxes, int rim);
 
 // `stem`.png and `stem`.plist.
 Plan planSheet(const std::string& stem, const Location& source, const std::vector<Picture>& pictures);

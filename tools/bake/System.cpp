@@ -64,6 +64,7 @@ std::string run(std::vector<std::string> command, std::string_view input) {
     writeFile(in, input);
 
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 
