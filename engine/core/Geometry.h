@@ -76,6 +76,11 @@ struct Color {
     friend constexpr bool operator==(Color, Color) = default;
 };
 
+constexpr Color mix(Color from, Color to, float t) {
+    const auto channel = [t](float a, float b) { return static_cast<std::uint8_t>(mix(a, b, t)); };
+    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b)};
+}
+
 constexpr Color kBlack{0, 0, 0};
 constexpr Color kWhite{255, 255, 255};
 

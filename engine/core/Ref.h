@@ -20,6 +20,9 @@ public:
     /// How many objects exist right now.
     static std::size_t liveCount();
 
+    /// Whether more than one pointer owns this object; a cache asks before it lets go.
+    bool isShared() const { return mOwners > 1; }
+
     /// Keeps this object alive until the current step ends, whoever lets go of it before.
     void keepUntilStepEnds();
 
