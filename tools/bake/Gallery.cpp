@@ -20,7 +20,7 @@ Image scaled(const Image& image, double factor) {
     constexpr int kAlphaChannel = 3;
     stbir_resize_uint8_generic(&image.row(0)->r, image.width(), image.height(), 0, &result.row(0)->r,
                                result.width(), result.height(), 0, sizeof(Pixel), kAlphaChannel, 0,
-                               STBIR_EDGE_CLAMP, STBIR_FILTER_TRIANGLE, STBIR_COLORSPACE_LINEAR, nullptr);
+                               STBIR_EDGE_CLAMP, STBIR_FILTER_DEFAULT, STBIR_COLORSPACE_LINEAR, nullptr);
     return result;
 }
 
