@@ -15,6 +15,15 @@
 #include "Error.h"
 
 namespace lw::bake {
+namespace {
+
+std::vector<char*> nullTerminated(std::vector<std::string>& texts) {
+    std::vector<char*> pointers(texts.size() + 1);
+    std::ranges::transform(texts, pointers.begin(), [](std::string& text) { return text.data(); });
+    return pointers;
+}
+
+}  // namespace
 
 std::string readFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -57,16 +66,14 @@ ScratchDirectory::~ScratchDirectory() {
     fs::remove_all(mPath, ignored);
 }
 
-std::string run(std::vector<std::string> command, std::string_view input) {
+std::string run(std::vector<std::string> command, std::string_view input, std::vector<std::string> settings) {
     // Files in place of pipes: nothing can block, however much either side writes.
     const ScratchDirectory scratch;
     const fs::path in = scratch / "in", out = scratch / "out", errors = scratch / "errors";
     writeFile(in, input);
 
-    std::vector<char*> arguments;
-    arguments.reserve(command.size() + 1);
-    for (std::string& word : command) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
+    for (char** inherited = environ; *inherited; ++inherited) settings.emplace_back(*inherited);
+    const std::vector<char*> arguments = nullTerminated(command), environment = nullTerminated(settings);
 
     posix_spawn_file_actions_t streams;
     posix_spawn_file_actions_init(&streams);
@@ -74,7 +81,8 @@ std::string run(std::vector<std::string> command, std::string_view input) {
     posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT, S_IRWXU);
     posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT, S_IRWXU);
     pid_t child = 0;
-    const int refused = posix_spawnp(&child, arguments[0], &streams, nullptr, arguments.data(), environ);
+    const int refused =
+        posix_spawnp(&child, arguments[0], &streams, nullptr, arguments.data(), environment.data());
     posix_spawn_file_actions_destroy(&streams);
     if (refused) fail("cannot start {} (`make setup` installs it)", command[0]);
 

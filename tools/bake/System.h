@@ -35,7 +35,9 @@ private:
 };
 
 // Runs a program, with no shell between, and returns its standard output. Throws if it does not succeed.
-std::string run(std::vector<std::string> command, std::string_view input = {});
+// `settings`, each NAME=value, are added to its environment.
+std::string run(std::vector<std::string> command, std::string_view input = {},
+                std::vector<std::string> settings = {});
 
 // Calls `work` for each index below `count`, on all cores. Failures are gathered and thrown as one.
 void inParallel(std::size_t count, const std::function<void(std::size_t)>& work);
