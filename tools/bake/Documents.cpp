@@ -8,10 +8,9 @@
 namespace lw::bake {
 namespace {
 
-// Looks a name up as the game does: under `searchPath`, then at the package's root.
-const Output& require(const Plan& plan, const char* searchPath, const std::string& name,
-                      const Location& where) {
-    for (const std::string& path : {searchPath + name, name}) {
+// Looks a name up as the game does: under its search path, then at the package's root.
+const Output& require(const Plan& plan, const std::string& name, const Location& where) {
+    for (const std::string& path : {"Published-iOS/" + name, name}) {
         const auto found = std::ranges::find(plan, path, &Output::path);
         if (found != plan.end()) return *found;
     }
@@ -23,7 +22,7 @@ void checkFiles(const Element& element, const Plan& plan) {
         const bool namesFile = attribute == "image" || attribute == "file" || attribute == "sheet" ||
                                (attribute == "font" && name.ends_with(".fnt"));
         if (!namesFile || name.empty()) continue;
-        const Output& file = require(plan, "Published-iOS/", name, element.where);
+        const Output& file = require(plan, name, element.where);
         const std::string* frame = attribute == "sheet" ? element.find("frame") : nullptr;
         if (frame && std::ranges::count(file.frames, *frame) == 0)
             fail(element.where, "{} has no frame {}", name, *frame);
@@ -51,15 +50,16 @@ void checkPlistValue(const Element& value) {
 
 void checkLayout(const Element& layout, const Plan& plan) {
     if (layout.name != "layout") fail(layout.where, "the root must be <layout>");
-    std::set<std::string> ids;
+    std::set<std::string> names;
     layout.visit([&](const Element& element) {
-        if (const std::string* id = element.find("id")) ids.insert(*id);
+        names.insert({element.get("id", ""), element.get("member", "")});
         checkFiles(element, plan);
     });
     layout.visit([&](const Element& element) {
-        if (element.name == "animate" && !ids.contains(element.get("node"))) {
-            fail(element.where, "no node has the id '{}'", element.get("node"));
-        }
+        // An <animate> inside the node that it moves names none.
+        const std::string node = element.name == "animate" ? element.get("node", "") : "";
+        if (!node.empty() && !names.contains(node))
+            fail(element.where, "no node has the id or member '{}'", node);
     });
 }
 
@@ -69,7 +69,7 @@ void checkParticles(const Element& plist, const Plan& plan) {
     }
     checkPlistValue(plist.children[0]);
     const Element& texture = plist.children[0].entry("texture");
-    require(plan, "Particles/", texture.content(), texture.where);
+    require(plan, texture.content(), texture.where);
 }
 
 }  // namespace lw::bake

@@ -168,7 +168,9 @@ TEST(Baker, AcceptsDocumentsThatNameWhatThePackageHolds) {
                   "<plist><dict><key>texture</key><string>Published-iOS/ui.png</string></dict></plist>");
     project.write("layouts/parts/p.xml",
                   R"(<layout><n id="a" sheet="ui.plist" frame="ok" font="Display"/></layout>)");
-    project.write("layouts/z/inner.ccbi", R"(<layout><n file="Particles/p.plist" colour="{red}"/></layout>)");
+    project.write("layouts/z/inner.ccbi",
+                  R"(<layout><n member="m" file="Particles/p.plist" colour="{red}"><animate/></n>)"
+                  R"(<animate node="m"/></layout>)");
     project.write(
         "layouts/outer.ccbi",
         R"(<layout><animate node="a"/><include file="layouts/parts/p.xml"/><n file="z/inner.ccbi"/></layout>)");
@@ -196,7 +198,8 @@ TEST(Baker, RefusesABadSourceAndSaysWhere) {
         {"layouts/l.ccbi", R"(<layout><n font="no.fnt"/></layout>)", "l.ccbi:1: the package has no no.fnt"},
         {"layouts/l.ccbi", R"(<layout><n sheet="ui.plist" frame="no"/></layout>)",
          "l.ccbi:1: ui.plist has no frame no"},
-        {"layouts/l.ccbi", R"(<layout><animate node="no"/></layout>)", "l.ccbi:1: no node has the id 'no'"},
+        {"layouts/l.ccbi", R"(<layout><animate node="no"/></layout>)",
+         "l.ccbi:1: no node has the id or member 'no'"},
         {"particles/p.plist", "<plist><dict><key>a</key></dict></plist>",
          "p.plist:1: expected a <key> and its value"},
         {"particles/p.plist", "<plist><dict><key>texture</key><string>no.png</string></dict></plist>",
