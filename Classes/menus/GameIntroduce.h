@@ -1,0 +1,42 @@
+// The tutorial's text box: the guide speaks over the dimmed window. Any tap puts up what follows the text,
+// moves the tutorial on and closes the box.
+#pragma once
+
+#include "data/GameData.h"
+#include "data/TutorialSteps.h"
+#include "scene/Layer.h"
+
+namespace lw::game {
+
+class MainMenu;
+
+class GameIntroduce : public Layer, public GameData {
+public:
+    /// The texts, by their numbers. Any other number gives an empty box.
+    enum class Text {
+        Welcome = 0,
+        Steering = 4,
+        Monster = 6,
+        PowerUp = 8,
+        Transform = 10,
+        Summon = 12,
+        Upgrade = 13,
+        Farewell = 17,
+    };
+
+    /// Only the welcome needs `menu`, which puts up the pointer that follows it.
+    static GameIntroduce* creatGameIntroduce(Text text, MainMenu* menu = nullptr);
+
+    GameIntroduce(Text text, MainMenu* menu);
+
+    /// What a tap does.
+    void nextLine();
+
+private:
+    void onTouchEnded(const Touch& touch) override;
+    void followUp(int step);
+
+    WeakPtr<MainMenu> mMainMenu;
+};
+
+}  // namespace lw::game
