@@ -91,7 +91,7 @@ std::string Settings::defaultFile(const std::string& applicationName) {
     const char* home = std::getenv("HOME");
     const fs::path directory =
         dataHome && *dataHome ? fs::path(dataHome) : fs::path(home ? home : ".") / ".local/share";
-    return directory / applicationName / "settings.db";
+    return directory / applicationName / kFileName;
 }
 
 Settings::Settings(std::string file) : mFile(std::move(file)), mDatabase(nullptr, sqlite3_close) {

@@ -19,6 +19,8 @@ namespace lw {
 
 class Settings {
 public:
+    static constexpr const char* kFileName = "settings.db";
+
     /// Where an application's settings belong: under the user's data directory.
     static std::string defaultFile(const std::string& applicationName);
 
