@@ -58,8 +58,7 @@ public:
     float getLaserScaleY() const { return mBattle.laserScaleY; }
     void setLaserScaleY(float value) { mBattle.laserScaleY = value; }
 
-    // What the confirm dialog is to ask, and the boss-mode difficulty; 0 is none. `resetTagConfigs` clears
-    // these.
+    // What the confirm dialog is to ask; 0 is none. `resetTagConfigs` clears these.
 
     /// 1 to 6: buy the missing orbs.
     int getLotteryTag() const { return mRequests.lotteryTag; }
@@ -74,12 +73,12 @@ public:
     void setNoCoinTag(int value) { mRequests.noCoinTag = value; }
     int getWhichTableTag() const { return mRequests.whichTableTag; }
     void setWhichTableTag(int value) { mRequests.whichTableTag = value; }
-    /// 1 easy, 2 medium, 3 hard.
-    int getComplexTag() const { return mRequests.complexTag; }
-    void setComplexTag(int value) { mRequests.complexTag = value; }
 
     // These keep their values until they are written again.
 
+    /// The boss-mode difficulty: 1 easy, 2 medium, 3 hard, 0 none. It lasts until its fight is won or left.
+    int getComplexTag() const { return mLasting.complexTag; }
+    void setComplexTag(int value) { mLasting.complexTag = value; }
     /// The name word of the hero on show in the menus.
     const std::string& getShowName() const { return mLasting.showName; }
     void setShowName(const std::string& value) { mLasting.showName = value; }
@@ -133,9 +132,9 @@ private:
         int levelUnPassTag = 0;
         int noCoinTag = 0;
         int whichTableTag = 0;
-        int complexTag = 0;
     };
     struct Lasting {
+        int complexTag = 0;
         std::string showName = "Pellan";
         int heroHpValue = 0;
         float damageCoefficient = 0;

@@ -42,6 +42,7 @@ public:
     static int bossModeBoss();
     static HeroNumber chosenHero();
 
+    static bool isOwned(HeroNumber hero) { return getBoolDataByKey(ownedKeyOf(hero)); }
     static bool isGameMode(std::string_view mode) { return getStringDataByKey(KEY_GAME_MODE) == mode; }
     /// Whether the tutorial is running and stands at `step`.
     static bool isTutorialAt(int step);

@@ -28,6 +28,7 @@ extern const ScreenFile kBossMode;
 extern const ScreenFile kDifficulty;
 extern const ScreenFile kUpgrade;
 extern const ScreenFile kPreparation;
+extern const ScreenFile kHeroStrip;
 extern const ScreenFile kLottery;
 extern const ScreenFile kGuideReward;
 
