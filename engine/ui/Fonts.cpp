@@ -170,13 +170,13 @@ private:
 };
 
 bool mayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view kClosing = U" ,.!?:;)%，。！？：；、）”’》…—";
+    constexpr std::u32string_view kClosing = U",.!?:;)%，。！？：；、）”’》…—";
     constexpr std::u32string_view kOpening = U"(（“‘《";
     constexpr char32_t kFirstChinese = 0x2E80;
     if (kClosing.find(after) != std::u32string_view::npos ||
         kOpening.find(before) != std::u32string_view::npos)
         return false;
-    return before == U' ' || before >= kFirstChinese || after >= kFirstChinese;
+    return before >= kFirstChinese || after >= kFirstChinese;
 }
 
 /// How many characters of `paragraph` go on its first line.
@@ -184,9 +184,10 @@ std::size_t firstLineLength(std::u32string_view paragraph, Font& font, float wid
     if (width <= 0 || font.widthOf(paragraph) <= width) return paragraph.size();
     std::size_t fitting = 1;
     while (fitting < paragraph.size() && font.widthOf(paragraph.substr(0, fitting + 1)) <= width) ++fitting;
-    if (fitting == paragraph.size() || paragraph[fitting] == U' ') return fitting;
+    if (fitting == paragraph.size()) return fitting;
     for (std::size_t length = fitting; length > 0; --length) {
-        if (mayBreakBetween(paragraph[length - 1], paragraph[length])) return length;
+        if (paragraph[length] == U' ' || mayBreakBetween(paragraph[length - 1], paragraph[length]))
+            return length;
     }
     return fitting;  // one word longer than the line
 }
