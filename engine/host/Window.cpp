@@ -8,6 +8,13 @@
 
 #include "core/Log.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps memory in its globals. Once it is unloaded, the leak checker takes that for lost.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace lw {
 namespace {
 
