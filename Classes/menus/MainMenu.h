@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/ScreenSwitchLayer.h"
+#include "ui/Button.h"
 
 namespace lw::game {
 
@@ -15,7 +16,7 @@ public:
     /// Points the tutorial's finger at the level button.
     void startGuide();
 
-    /// Offers the daily sign-in if the date is later than the last one signed. Nothing calls it yet.
+    /// Offers the daily sign-in if the date is later than the last one signed. The game leaves it dormant.
     void getCurrentTime();
 
 private:
@@ -32,7 +33,7 @@ private:
     void onLotteryClicked();
     void leaveFor(const char* mode);
     void onOutCallBack();
-    void showFreeDraws();
+    void showBadges();
 
     // The daily sign-in.
     void showSignDilogue();
@@ -46,7 +47,10 @@ private:
     bool mMenuEnabled = true;  // false under the sign-in panel, and on the way out
 
     RefPtr<Sprite> mBossLockVar;
+    RefPtr<Button> mBossChlangeVar;
+    RefPtr<BitmapLabel> mBossLableVar;
     RefPtr<Node> mStartNode;
+    RefPtr<Node> mLuckyDrawNode;
     RefPtr<BitmapLabel> mFreeLotteryCountLabel;
     RefPtr<Sprite> mFreeLotteryCountSprite;
 };

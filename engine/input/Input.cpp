@@ -17,6 +17,11 @@ bool takesTouches(const Layer& layer) {
     return layer.isRunning() && layer.isTouchEnabled();
 }
 
+bool isWithin(const Node* node, const Node& root) {
+    while (node && node != &root) node = node->parent();
+    return node != nullptr;
+}
+
 }  // namespace
 
 void Input::addTouchHandler(Layer& layer, int priority) {
@@ -27,6 +32,12 @@ void Input::addTouchHandler(Layer& layer, int priority) {
 void Input::removeTouchHandler(Layer& layer) {
     std::erase_if(mTouchHandlers, [&layer](const TouchHandler& handler) { return handler.layer == &layer; });
     if (mClaimant == &layer) cancelTouch();
+}
+
+void Input::askFirst(const Node& root) {
+    std::ranges::stable_sort(mTouchHandlers, {}, [&root](const TouchHandler& handler) {
+        return std::pair(handler.priority, !isWithin(handler.layer, root));
+    });
 }
 
 void Input::touchDown(Point location) {

@@ -10,6 +10,7 @@
 namespace lw {
 
 class Layer;
+class Node;
 
 enum class Key { Back, Menu };
 
@@ -24,6 +25,8 @@ public:
     void cancelTouch();
     /// Cancels the touch for the layer that has claimed it, and lets `heir` have the rest.
     void passTouchTo(Layer& heir);
+    /// Has the layers at and below `root` asked before the others of their priority.
+    void askFirst(const Node& root);
 
 private:
     friend class Layer;
