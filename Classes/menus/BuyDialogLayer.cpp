@@ -29,7 +29,8 @@ bool pay(int price) {
 
 }  // namespace
 
-const ScreenFile screens::kConfirmDialog{"BuyDiolagLayer.ccbi", "BuyDialogLayer", BuyDialogLayerLoader::loader()};
+const ScreenFile screens::kConfirmDialog{"BuyDiolagLayer.ccbi", "BuyDialogLayer",
+                                         BuyDialogLayerLoader::loader()};
 
 BuyDialogLayer::~BuyDialogLayer() {
     gameConfig().resetTagConfigs();
@@ -78,7 +79,8 @@ void BuyDialogLayer::costGold(int price) {
 }
 
 void BuyDialogLayer::buyLevelSure() {
-    if (gameConfig().getLevelBuyTag() == 1 && pay(kBossModePrice)) saveBoolDataByKey(KEY_BOSS_MODE_UNLOCKED, true);
+    if (gameConfig().getLevelBuyTag() == 1 && pay(kBossModePrice))
+        saveBoolDataByKey(KEY_BOSS_MODE_UNLOCKED, true);
 }
 
 }  // namespace lw::game

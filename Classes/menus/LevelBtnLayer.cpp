@@ -55,7 +55,8 @@ void LevelBtnLayer::guideChooseLevel() {
         NewbieGuide::pointAt(*this, NewbieGuide::kLowZOrder, level.position() + kToButton);
     };
     if (isTutorialAt(tutorial::kPointAtLevel1)) pointAt(*mLevel01Node);
-    if (isTutorialAt(tutorial::kPointAtLevel2) && getDataByKey(KEY_LEVELS_CLEARED) == 1) pointAt(*mLevel02Node);
+    if (isTutorialAt(tutorial::kPointAtLevel2) && getDataByKey(KEY_LEVELS_CLEARED) == 1)
+        pointAt(*mLevel02Node);
 }
 
 void LevelBtnLayer::mSureFunc(int level) {

@@ -80,7 +80,8 @@ void MainMenu::showBadges() {
     mBossLockVar->setVisible(!getBoolDataByKey(KEY_BOSS_MODE_UNLOCKED));
 
     const int draws = getDataByKey(KEY_FREE_DRAWS);
-    if (draws > 0) return mFreeLotteryCountLabel->setText(draws > kMostDrawsShown ? "N" : std::to_string(draws));
+    if (draws > 0)
+        return mFreeLotteryCountLabel->setText(draws > kMostDrawsShown ? "N" : std::to_string(draws));
     mFreeLotteryCountSprite->setVisible(false);
     mFreeLotteryCountLabel->setVisible(false);
 }

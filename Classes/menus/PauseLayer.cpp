@@ -5,7 +5,6 @@
 #include "core/Log.h"
 #include "data/GameConfig.h"
 #include "data/Globals.h"
-#include "enemies/Boss.h"
 #include "host/Services.h"
 #include "services/Analytics.h"
 #include "shell/Sounds.h"
@@ -46,12 +45,9 @@ void PauseLayer::musicValueChanged(bool on) {
 void PauseLayer::onContinueClicked() {
     audio().resumeBackgroundMusic();
     playSound(sound::kClick);
-    gamelayer->operateAllSchedulerAndActions(gamelayer, OperateFlag::Resume);
+    gamelayer->resumeGame();
     removeFromParent();
-    gamelayer->mPauseButtonVar->setEnabled(true);
-    gamelayer->mRegrationButtonVar->setEnabled(true);
-    // That has also woken a boss that must keep still for its special attack.
-    if (mBoss && mBoss->getIsSuspendedPhase()) mBoss->bBossSuspendedMovement();
+    gamelayer->setButtonsEnabled(true);
 }
 
 void PauseLayer::onRestartClicked() {

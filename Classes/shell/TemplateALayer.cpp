@@ -5,14 +5,12 @@
 #include "data/Globals.h"
 #include "host/Services.h"
 #include "input/Input.h"
-#include "services/Random.h"
 #include "shell/Pictures.h"
 #include "shell/Sounds.h"
 
 namespace lw::game {
 namespace {
 
-constexpr int kMapCount = 5;
 constexpr int kMapZOrder = -120;
 constexpr float kMapSpeed = 100;
 constexpr float kCloudSpeed = 200;
@@ -47,12 +45,10 @@ void TemplateALayer::onEnter() {
 }
 
 void TemplateALayer::addBackdrop() {
-    const int number = static_cast<int>(chance().uniform() * kMapCount) + 1;
-    ParallaxLayer* map = ParallaxLayer::create(formatted("map00%d", number));
+    ParallaxLayer* map = ParallaxLayer::create(ParallaxLayer::randomMap());
     addChild(map, kMapZOrder);
-    map->setMapSpeed(kMapSpeed);
-    map->setCloudSpeed(kCloudSpeed);
-    map->start();
+    map->setMapSpeed(kMapSpeed, kCloudSpeed);
+    map->DriveBackground();
 }
 
 void TemplateALayer::openStoredMode() {
@@ -68,14 +64,6 @@ void TemplateALayer::openStoredMode() {
 void TemplateALayer::onEnterTransitionDidFinish() {
     dropUnusedPictures();
     ScreenSwitchLayer::onEnterTransitionDidFinish();
-}
-
-void TemplateALayer::onExit() {
-    levelLayer = nullptr;
-    heroUpgradeLayer = nullptr;
-    gameStartLayer = nullptr;
-    getLotteryLayer = nullptr;
-    ScreenSwitchLayer::onExit();
 }
 
 void TemplateALayer::update(float /*seconds*/) {

@@ -27,7 +27,6 @@ private:
     void onNodeLoaded() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    void onExit() override;
     void update(float seconds) override;
     void keyBackClicked() override { backHandle(); }
     void keyMenuClicked() override;
