@@ -83,7 +83,7 @@ void Player::restart() {
 }
 
 void Player::step(int count) {
-    while (count-- > 0) mEngine->step();
+    for (; count > 0; --count, ++mSteps) mEngine->step();
 }
 
 void Player::wait(double seconds) {

@@ -43,6 +43,8 @@ public:
 
     // Time, in seconds of the game.
 
+    /// Steps run so far.
+    long now() const { return mSteps; }
     void step(int count = 1);
     void wait(double seconds);
     /// Runs until `condition` holds. False if it does not within `seconds`.
@@ -79,6 +81,7 @@ private:
     void launch();
 
     Options mOptions;
+    long mSteps = 0;
     std::vector<std::string> mSounds;
     std::vector<std::string> mAnalytics;
     std::unique_ptr<ScratchDirectory> mScratch;

@@ -154,6 +154,13 @@ Json::Value Script::run(Words& words) {
         {"check", [&] { check(words); }},
         {"see", [&] { require(findLabel(words.rest()), "no visible label says that"); }},
         {"absent", [&] { require(!isOnStage(words.last()), "it is on the stage"); }},
+        {"pilot",
+         [&] {
+             const Flight flight = mPilot.fly(words.seconds());
+             reply["steps"] = flight.steps;
+             reply["outcome"] = nameOf(flight.outcome);
+             reply["hits"] = flight.hits;
+         }},
         {"tree", [&] { reply["nodes"] = describeTree(); }},
         {"state", [&] { reply = describeState(mPlayer); }},
         {"shot", [&] { mPlayer.shot(words.rest()); }},

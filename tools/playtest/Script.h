@@ -7,15 +7,15 @@
 #include <optional>
 #include <string>
 
-namespace lw::playtest {
+#include "Pilot.h"
 
-class Player;
+namespace lw::playtest {
 
 class Script {
 public:
     /// `include` looks for its files in `directory`.
     Script(Player& player, std::filesystem::path directory)
-        : mPlayer(player), mDirectory(std::move(directory)) {}
+        : mPlayer(player), mPilot(player), mDirectory(std::move(directory)) {}
 
     /// An object with "ok", and "error" if that is false. Nothing for a blank line or a comment.
     std::optional<Json::Value> answer(const std::string& line);
@@ -32,6 +32,7 @@ private:
     void include(const std::string& file);
 
     Player& mPlayer;
+    Pilot mPilot;
     std::filesystem::path mDirectory;
     int mIncludeDepth = 0;
 };
