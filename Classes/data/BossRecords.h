@@ -67,6 +67,9 @@ struct BossSpecialAttackConfig {
     bool isAvailable = false;  ///< Not yet used in this phase.
 };
 
+/// The monster bullet package into which a ring bomb bursts.
+constexpr const char* kRingPackage = "BB999";
+
 /// One pose of the wind-up before a special attack.
 struct BossPrepareActionConfig {
     int picId = 0;

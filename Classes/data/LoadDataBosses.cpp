@@ -13,7 +13,6 @@ namespace {
 
 /// The bombs of this special attack burst into a ring of monster bullets.
 constexpr int kRingBombAttack = 12;
-constexpr const char* kRingPackage = "BB999";
 
 /// Hit points of a boss in boss mode, in percent, by difficulty.
 constexpr int kBossModeHpPercent[kDifficultyCount] = {100, 150, 200};

@@ -1,0 +1,40 @@
+#include "enemies/EnemyBullet.h"
+
+#include <cmath>
+
+#include "core/Log.h"
+#include "enemies/EnemyRules.h"
+#include "enemies/Volley.h"
+
+namespace lw::game {
+
+EnemyBullet::EnemyBullet(const MonsterBulletElementConfig& element)
+    : mSpeed(element.speed), mBulletDamage(element.damage) {
+    setFrame(formatted("monster_bullet_Number%d_1.png", element.picID));
+    scheduleUpdate();
+}
+
+void EnemyBullet::launch(float heading, int delayTicks) {
+    const double radians = heading * kRoughPi / 180;
+    mHeading = heading;
+    mVelocity = {static_cast<float>(std::cos(radians) * mSpeed),
+                 static_cast<float>(std::sin(radians) * mSpeed)};
+    setRotation(-heading - 90);  // the pictures point down
+
+    mIsFired = delayTicks == 0;
+    setVisible(mIsFired);
+    if (!mIsFired) scheduleOnce(&EnemyBullet::bulletFire, static_cast<float>(delayTicks) * kTick);
+}
+
+void EnemyBullet::bulletFire() {
+    mIsFired = true;
+    setVisible(true);
+}
+
+void EnemyBullet::update(float /*seconds*/) {
+    if (!mIsFired) return;
+    setPosition(position() + mVelocity);
+    if (hasLeftWindow(position()) || strikeHero(coolideRect(), mBulletDamage)) destroy();
+}
+
+}  // namespace lw::game

@@ -1,0 +1,36 @@
+// What the bullets of monsters and of the boss have in common. A bullet may wait hidden for its turn, then
+// flies straight at a fixed number of points per step until it leaves the window or is used up on the hero.
+#pragma once
+
+#include "battle/UnitSprite.h"
+#include "data/MonsterRecords.h"
+
+namespace lw::game {
+
+class EnemyBullet : public UnitSprite {
+public:
+    /// Degrees counter-clockwise from the x axis.
+    float heading() const { return mHeading; }
+
+    void destroy() override { removeFromParent(); }
+    Rect coolideRect() const override { return worldBox(); }
+
+protected:
+    explicit EnemyBullet(const MonsterBulletElementConfig& element);
+
+    /// Turns the bullet to `heading`, and lets it fly at once or after `delayTicks`.
+    void launch(float heading, int delayTicks);
+    /// The end of the wait.
+    virtual void bulletFire();
+
+    void update(float seconds) override;
+
+private:
+    Point mVelocity;  // points per step
+    float mHeading = 0;
+    int mSpeed;
+    int mBulletDamage;
+    bool mIsFired = false;
+};
+
+}  // namespace lw::game

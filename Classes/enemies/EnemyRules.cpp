@@ -1,0 +1,31 @@
+#include "enemies/EnemyRules.h"
+
+#include "battle/Hero.h"
+#include "data/GameConfig.h"
+#include "data/Globals.h"
+#include "enemies/Boss.h"
+
+namespace lw::game {
+
+bool strikeHero(const Rect& box, int damage) {
+    Hero* hero = mHero;
+    if (!hero || hero->getIsHurt() || hero->getIsProtected()) return false;
+    if (box.size() == Size{} || !box.intersects(hero->coolideRect())) return false;
+
+    const int hitPoints = gameConfig().getHeroHpValue();
+    if (hitPoints >= 0) {
+        gameConfig().setHeroHpValue(hitPoints - damage);
+        hero->hurt();
+    }
+    return true;
+}
+
+bool isBossOut() {
+    return !mBoss || mBoss->isHpOut();
+}
+
+bool hasLeftWindow(Point point) {
+    return point.x < 0 || point.x >= winSize.width || point.y < 0 || point.y > winSize.height;
+}
+
+}  // namespace lw::game

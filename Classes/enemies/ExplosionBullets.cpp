@@ -1,0 +1,111 @@
+#include "enemies/ExplosionBullets.h"
+
+#include <cmath>
+
+#include "battle/CollisionLayer.h"
+#include "battle/GameLayer.h"
+#include "core/Log.h"
+#include "data/Globals.h"
+#include "enemies/MonsterBullet.h"
+#include "shell/Animations.h"
+
+namespace lw::game {
+
+namespace {
+
+constexpr int kSmallKind = 8;
+
+// The numbers in the frame names.
+constexpr int kImpactFrame = 1;
+constexpr int kRayFrame = 2;
+constexpr int kSmallBlastFrame = 2;
+constexpr int kBlastFrame = 3;
+constexpr int kFirstBombFrame = 101;
+
+constexpr float kImpactFlightScale = 0.3f;
+constexpr float kFuseSeconds = 1.5f;
+constexpr int kRays = 5;
+constexpr float kRaySeconds = 1;
+constexpr float kBlastSeconds = 0.3f;
+
+int blastFrameOf(int kind) {
+    if (kind == ExplosionBullets::kImpactKind) return kImpactFrame;
+    return kind == kSmallKind ? kSmallBlastFrame : kBlastFrame;
+}
+
+Action* fadeAtScale(float seconds, float scale) {
+    return spawn(scaleTo(seconds, scale), fadeOut(seconds));
+}
+
+}  // namespace
+
+ExplosionBullets::ExplosionBullets(const Setup& setup) : BossWeapon(setup.damage), mSetup(setup) {
+    if (setup.kind == kImpactKind) {
+        mBombSprite = Sprite::createWithFrame(frameName(kImpactFrame));
+        mBombSprite->setScale(kImpactFlightScale);
+    } else {
+        mBombSprite =
+            loopingSprite(frameName(kFirstBombFrame), formatted("special_%d_10%%d.png", setup.kind), 0.1f, 4);
+    }
+    addChild(mBombSprite);
+}
+
+std::string ExplosionBullets::frameName(int number) const {
+    return formatted("special_%d_%d.png", mSetup.kind, number);
+}
+
+Rect ExplosionBullets::coolideRect() const {
+    return mBombSprite ? Rect{} : Rect::around(position(), {mSetup.size, mSetup.size});
+}
+
+void ExplosionBullets::readyBlast() {
+    if (mSetup.flash) addRays();
+    if (mSetup.kind == kImpactKind) {
+        explosionAnimation();
+    } else {
+        scheduleOnce(&ExplosionBullets::explosionAnimation, kFuseSeconds);
+    }
+}
+
+void ExplosionBullets::addRays() {
+    const Size bomb = mBombSprite->contentSize();
+    for (int i = 1; i <= kRays; ++i) {
+        const float degrees = 360.0f / kRays * static_cast<float>(i);
+        const float radians = toRadians(degrees);
+        Sprite* ray = Sprite::createWithFrame(frameName(kRayFrame));
+        ray->setAnchor({0.5f, 0});
+        ray->setRotation(90 - degrees);
+        ray->setPosition(bomb.center() +
+                         Point{std::cos(radians) * bomb.width / 4, std::sin(radians) * bomb.height / 4});
+        ray->setScaleY(0.1f);
+        ray->runAction(scaleTo(kRaySeconds, 1));
+        mBombSprite->addChild(ray);
+    }
+}
+
+void ExplosionBullets::explosionAnimation() {
+    std::exchange(mBombSprite, nullptr)->removeFromParent();
+    Sprite* blast = Sprite::createWithFrame(frameName(blastFrameOf(mSetup.kind)));
+    blast->setScale(0.5f);
+    addChild(blast);
+
+    // The blast is the receiver: the bomb owns it, and must not be owned by it in turn.
+    Action* pop = mSetup.ring
+                      ? sequence(call(blast, [this] { madeExplosionBullets(); }), fadeAtScale(0.08f, 0.8f))
+                      : fadeAtScale(0.15f, 1.3f);
+    blast->runAction(sequence(scaleTo(kBlastSeconds, 1), pop, call(blast, [this] { removeFromParent(); })));
+}
+
+void ExplosionBullets::madeExplosionBullets() {
+    Volley ring;
+    ring.load(kRingPackage, gamelayer->mMonsterBulletBGConfigVector,
+              gamelayer->mMonsterBulletElementConfigVector);
+    ring.forEachShot([&](Shot shot) {
+        MonsterBullet* bullet = MonsterBullet::create(ring.element);
+        bullet->calculateBulletDirection(position(), ring, shot);
+        bullet->setPosition(position());
+        gamelayer->mCollisionLayer->monsterBulletBatchNode()->addChild(bullet);
+    });
+}
+
+}  // namespace lw::game

@@ -1,0 +1,95 @@
+// The ordinary enemy. The wave director makes it from a row of the monster table and MonsterPath moves it.
+// It hurts the hero on contact, may fire a pool of bullet patterns or blow itself up, and tells the battle
+// when it has died or left, so that the waves can move on.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "battle/DropsConfigs.h"
+#include "battle/QuarterFlags.h"
+#include "battle/UnitSprite.h"
+#include "data/MonsterRecords.h"
+#include "enemies/Volley.h"
+
+namespace lw::game {
+
+class Effects;
+
+class Monster : public UnitSprite, public DropsConfigs {
+public:
+    /// `group` is the entry of a wave that sends this monster.
+    static Monster* create(Effects* effects, const MonsterElementConfig& type,
+                           const MonsterGroupConfig& group) {
+        return make<Monster>(effects, type, group);
+    }
+
+    Monster(Effects* effects, const MonsterElementConfig& type, const MonsterGroupConfig& group);
+
+    int getHP() const { return mHP; }
+    void setHP(int hitPoints) { mHP = hitPoints; }
+    bool getIsLeaderMonster() const { return mGroup.leaderFlag != 0; }
+    const MonsterGroupConfig& group() const { return mGroup; }
+    /// The quarters of the window that the picture touched at the end of its last update.
+    QuarterFlags quarters() const { return mQuarters; }
+
+    /// Comes to life now: the first of a package.
+    void commandMonsterBeganFight();
+    /// Hides, and comes to life after `delayTicks`: the others. The director then shows it.
+    void startMove(int delayTicks);
+    bool hasStarted() const { return mStarted; }
+
+    /// Runs `flight`, after marking its column if the type asks for that.
+    void startWarning(Action* flight);
+    /// Opens fire, for as long as the monster lives.
+    void mReadyFire();
+    /// Fires one bullet package.
+    void shoot(const std::string& packageKey);
+
+    /// A bullet has hit. As with `hurt`, the caller has lowered the hit points, and destroys the monster if
+    /// it is no longer active.
+    void hurtExplode(const Node& hitter);
+    /// A beam has hit.
+    void hurt() override;
+    /// Dies, with its drops and its last burst.
+    void destroy() override;
+    Rect coolideRect() const override;
+    bool isActive() const override { return mActive; }
+    int getMonsterScore() const override { return mType.score; }
+
+private:
+    void update(float seconds) override;
+    bool isOffScreen() const;
+    void allowRemove() { mIsAllowRemove = true; }
+    void leaveBattle();
+
+    void monsterStandBy();
+    void showAttack();
+    Action* animation(const char* name, int frameCount) const;
+    void replaceAnimation(Action* animation);
+    void explosiveDeviceAnimation();
+    void fallingMeteorites() { setVisible(true); }
+
+    // Firing: MonsterFiring.cpp.
+    void launchBullet();
+    void prepareTheBulletBag();
+
+    MonsterElementConfig mType;
+    MonsterGroupConfig mGroup;
+    WeakPtr<Effects> mEffects;
+    WeakPtr<Action> mAnimationAction;
+    QuarterFlags mQuarters;
+    int mHP;
+    bool mActive = true;
+    bool mStarted = false;
+    bool mIsAllowRemove = false;  // it starts outside the window, and needs time to come in
+
+    std::vector<MonsterBulletPoolConfig> mBulletPool;
+    std::vector<MonsterShootConfig> mShootList;
+    std::string mShootGroupKey;
+    int mPoolTick = 0;
+    int mShootTick = 0;
+    Volley mVolley;  // the one fired last
+};
+
+}  // namespace lw::game
