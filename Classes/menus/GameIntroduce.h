@@ -34,7 +34,6 @@ public:
 
 private:
     void onTouchEnded(const Touch& touch) override;
-    void followUp(int step);
 
     WeakPtr<MainMenu> mMainMenu;
 };

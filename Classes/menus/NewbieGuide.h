@@ -29,7 +29,8 @@ public:
 
     static void showSlidingFinger(Node& battle);
     static bool showFirstMonster(Node& battle);
-    static bool showFirstDrop(Node& battle);
+    /// The arrow hangs `lift` times the drop's height above it.
+    static bool showFirstDrop(Node& battle, float lift = 0.5f);
     static void showTransformButton(Node& battle);
 
     /// Shows nothing, and its click box is empty.
@@ -51,6 +52,7 @@ public:
 private:
     bool onTouchBegan(const Touch& touch) override;
     void loadIndicatesAnimation();
+    void coverWindow();
 
     Rect mClickScope;
     Point mInstructionsPoint;

@@ -1,0 +1,211 @@
+#include "menus/GetLotteryLayer.h"
+
+#include "battle/GameLayer.h"
+#include "core/Log.h"
+#include "data/GameConfig.h"
+#include "data/Globals.h"
+#include "host/Services.h"
+#include "menus/GameIntroduce.h"
+#include "menus/NewbieGuide.h"
+#include "services/Random.h"
+#include "shell/Sounds.h"
+
+namespace lw::game {
+namespace {
+
+constexpr Color kTooDear{255, 130, 120};
+constexpr float kDrawButtonOffset = -20;  // of its centre from mGoldDrawBtnNode
+
+/// The summon is taught only once the first gift has been taken, whose dialog opens over this screen.
+bool isTeaching(tutorial::Step step) {
+    return GameData::isTutorialAt(step) &&
+           GameData::getDataByKey(KEY_GUIDE_STAGE) == tutorial::kGiftBeforeLevel2;
+}
+
+}  // namespace
+
+const ScreenFile screens::kLottery{"LotteryLayer.ccbi", "LotteryLayer", GetLotteryLayerLoader::loader()};
+
+GetLotteryLayer::GetLotteryLayer() : mGuideStep(getDataByKey(KEY_TUTORIAL_STEP)) {
+    getLotteryLayer = this;
+}
+
+void GetLotteryLayer::bind(Bindings& layout) {
+    layout.member("mFreePrizeNode", mFreePrize.node);
+    layout.member("mFreePrizeLable", mFreePrize.label);
+    for (int panel = 0; panel < kPanelCount; ++panel) {
+        layout.member(formatted("mPayPrizeNode%02d", panel + 1), mPayPrizes[panel].node);
+        layout.member(formatted("mPayPrizeLable%02d", panel + 1), mPayPrizes[panel].label);
+    }
+    for (const HeroIdentity& hero : kHeroes) {
+        if (hero.number == HeroNumber::Pellan) continue;
+        layout.member(formatted("mBuy%sLable", hero.name), mBuyLables[indexOf(hero.number)]);
+    }
+    layout.member("mGetRewardsNode", mGetRewardsNode);
+    layout.member("mGoldDrawBtnNode", mGoldDrawBtnNode);
+    layout.member("mCoinCountLabel", mCoinCountLabel);
+    layout.member("mFreeSprite", mFreeSprite);
+    layout.member("mOssaryCallLabel", mOssaryCallLabel);
+    layout.member("mFreeLotteryCountLabel", mFreeLotteryCountLabel);
+    layout.member("mNormalSummonLabel", mNormalSummonLabel);
+    layout.member("mOrdinaryCallCOINSLabel", mOrdinaryCallCOINSLabel);
+    layout.member("mGoldCOINSIcon", mGoldCOINSIcon);
+    layout.member("mTenLotteryNode", mTenLotteryNode);
+    layout.member("mTenLotteryLable", mTenLotteryLable);
+
+    layout.button("mFreePrizeCliced", this, &GetLotteryLayer::onFreeLotteryclicked);
+    layout.button("mSuperPrizeClicked", this, &GetLotteryLayer::payLotteryFunc);
+    layout.button("mGetLotteryClicked", this, &GetLotteryLayer::onGetLotteryclicked);
+    layout.button("mVerdaxClicked", this, &GetLotteryLayer::onBuyVerdaxClicked);
+    layout.button("onLotteryBackClicked", this, &GetLotteryLayer::onCancleClicked);
+
+    layout.callback("onIntroCall", this, &GetLotteryLayer::onIntroCall);
+    layout.callback("onFreeLayerCallBack", this, &GetLotteryLayer::onFreeCall);
+    layout.callback("onPayLayerCall", this, &GetLotteryLayer::onPayCall);
+    layout.callback("mGetFreeCallback", this, &GetLotteryLayer::onBackCallBack);
+    layout.callback("mPayPrizeCallback", this, &GetLotteryLayer::onBackCallBack);
+    layout.callback("onRevealCall", this, [](GetLotteryLayer*) { playSound(sound::kOrb); });
+}
+
+void GetLotteryLayer::onNodeLoaded() {
+    chance().srand48(wallClock());
+    mOrdinaryCallCOINSLabel->setText(std::to_string(kSummonPrice));
+    showHoldings();
+    scheduleUpdate();
+}
+
+void GetLotteryLayer::onEnter() {
+    ModalLayer::onEnter();
+    runTimeline("Intro");
+}
+
+void GetLotteryLayer::update(float /*seconds*/) {
+    showHoldings();
+    guideLuckyDraw();
+}
+
+void GetLotteryLayer::onFreeLotteryclicked() {
+    if (!mIsReady) return;
+    if (payForSummon()) {
+        mIsReady = false;
+        mIsPaidDraw = false;
+        runTimeline("free");
+        drawLottery(getFreeRandomLottery01(), mFreePrize);
+    }
+    addToData(KEY_FREE_DRAWS_DONE, 1);
+}
+
+bool GetLotteryLayer::payForSummon() const {
+    if (mIsFreeDraw && getDataByKey(KEY_FREE_DRAWS) > 0) {
+        addToData(KEY_FREE_DRAWS, -1);
+        return true;
+    }
+    if (getDataByKey(KEY_COINS) < kSummonPrice) return false;
+    addToData(KEY_COINS, -kSummonPrice);
+    return true;
+}
+
+void GetLotteryLayer::payLotteryFunc() {
+    if (!mIsReady) return;
+    mIsReady = false;
+    mIsPaidDraw = true;
+    runTimeline("pay");
+    const int turn = getDataByKey(KEY_PAID_DRAWS_DONE);
+    for (int panel = 0; panel < kPanelCount; ++panel)
+        drawLottery(fiveDrawPrize(turn, panel), mPayPrizes[panel]);
+    addToData(KEY_PAID_DRAWS_DONE, 1);
+}
+
+void GetLotteryLayer::onGetLotteryclicked() {
+    if (!mIsReady) return;
+    mIsReady = false;
+    runTimeline(mIsPaidDraw ? "getPay" : "getFree");
+}
+
+void GetLotteryLayer::onBuyVerdaxClicked() {
+    if (getBoolDataByKey(KEY_VERDAX_OWNED)) return;
+    saveDataByKeyValue(KEY_HERO_NAME, nameOf(HeroNumber::Verdax));
+    saveBoolDataByKey(KEY_VERDAX_OWNED, true);
+}
+
+void GetLotteryLayer::onCancleClicked() {
+    if (getDataByKey(KEY_TUTORIAL_STEP) == tutorial::kPointAtSummonBack)
+        saveDataByKeyValue(KEY_TUTORIAL_STEP, tutorial::kPointAtVictoryBack);
+    removeFromParent();
+}
+
+void GetLotteryLayer::onIntroCall() {
+    freeHandle();
+    mIsReady = true;
+    mCycle = {};
+    getTenhandle();
+    if (isTeaching(tutorial::kPointAtSummonBack)) NewbieGuide::pointAtBackButton(*this);
+}
+
+void GetLotteryLayer::onFreeCall() {
+    mIsReady = true;
+    if (isTeaching(tutorial::kPointAtPrize))
+        NewbieGuide::pointAt(*this, NewbieGuide::kHighZOrder, mGetRewardsNode->position());
+}
+
+void GetLotteryLayer::onPayCall() {
+    getTenhandle();
+    mIsReady = true;
+}
+
+void GetLotteryLayer::onBackCallBack() {
+    runTimeline("Intro");
+}
+
+void GetLotteryLayer::showHoldings() {
+    const int coins = getDataByKey(KEY_COINS);
+    mCoinCountLabel->setText(std::to_string(coins));
+    mOrdinaryCallCOINSLabel->setColor(coins < kSummonPrice ? kTooDear : kWhite);
+    mFreeLotteryCountLabel->setText(std::to_string(getDataByKey(KEY_FREE_DRAWS)));
+    for (const HeroIdentity& hero : kHeroes) {
+        TextLabel* label = mBuyLables[indexOf(hero.number)];
+        if (label && getBoolDataByKey(hero.ownedKey)) label->setText("已获得");
+    }
+}
+
+void GetLotteryLayer::freeHandle() {
+    mIsFreeDraw = getDataByKey(KEY_FREE_DRAWS) > 0;
+    mFreeSprite->setVisible(mIsFreeDraw);
+    mFreeLotteryCountLabel->setVisible(mIsFreeDraw);
+    mOssaryCallLabel->setVisible(mIsFreeDraw);
+    mNormalSummonLabel->setVisible(!mIsFreeDraw);
+    mOrdinaryCallCOINSLabel->setVisible(!mIsFreeDraw);
+    mGoldCOINSIcon->setVisible(!mIsFreeDraw);
+}
+
+void GetLotteryLayer::getTenhandle() {
+    const int turns = getDataByKey(KEY_PAID_DRAWS_DONE);
+    mTenLotteryNode->setVisible(turns < kScriptedTurns);
+    if (turns >= kScriptedTurns) return;
+    logLine("%d", turns);
+    mTenLotteryLable->setText(formatted("已进行%d/10", turns));
+}
+
+void GetLotteryLayer::guideLuckyDraw() {
+    if (mGuideStep == tutorial::kSummonText && isTeaching(tutorial::kSummonText)) {
+        addChild(GameIntroduce::creatGameIntroduce(GameIntroduce::Text::Summon));
+        ++mGuideStep;
+    } else if (mGuideStep == tutorial::kPointAtDraw && isTeaching(tutorial::kPointAtDraw)) {
+        const Size window = contentSize();
+        const float x = window.width / 2 + mGoldDrawBtnNode->position().x + kDrawButtonOffset;
+        NewbieGuide::pointAt(*this, NewbieGuide::kHighZOrder, {x, window.height / 5});
+        ++mGuideStep;
+    }
+}
+
+void GetLotteryLayer::openBuyDilogLayer(int request) {
+    gameConfig().setLotteryTag(request);
+    if (gamelayer) gamelayer->openLayer(screens::kConfirmDialog);
+}
+
+void GetLotteryLayer::clearBlessBall() {
+    saveDataByKeyValue(KEY_ORB_COUNT, 0);
+    for (int key = KEY_ORB_1; key <= KEY_ORB_7; ++key) saveBoolDataByKey(key, false);
+}
+
+}  // namespace lw::game
