@@ -7,6 +7,7 @@
 #include "audio/Audio.h"
 #include "data/GameConfig.h"
 #include "host/Services.h"
+#include "menus/NewbieGuide.h"
 #include "scene/Director.h"
 #include "scene/Sprite.h"
 #include "services/Package.h"
@@ -37,6 +38,7 @@ const SpriteFrame* pictureOf(const Node& node) {
 std::optional<Rect> boxOf(Node& node) {
     if (const auto* label = dynamic_cast<const Label*>(&node)) return label->toWorld().apply(label->extent());
     if (dynamic_cast<const Control*>(&node)) return node.worldBox();
+    if (const auto* guide = dynamic_cast<const game::NewbieGuide*>(&node)) return guide->clickScope();
     return std::nullopt;
 }
 
