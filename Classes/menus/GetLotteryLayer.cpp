@@ -191,6 +191,7 @@ void GetLotteryLayer::guideLuckyDraw() {
         addChild(GameIntroduce::creatGameIntroduce(GameIntroduce::Text::Summon));
         ++mGuideStep;
     } else if (mGuideStep == tutorial::kPointAtDraw && isTeaching(tutorial::kPointAtDraw)) {
+        if (!mGoldDrawBtnNode->isShown()) return;  // or a quick tap would pass the step and draw nothing
         const Size window = contentSize();
         const float x = window.width / 2 + mGoldDrawBtnNode->position().x + kDrawButtonOffset;
         NewbieGuide::pointAt(*this, NewbieGuide::kHighZOrder, {x, window.height / 5});
