@@ -75,7 +75,7 @@ void readPlaceAndLook(Node& node, Attributes& attributes, Size room) {
     readSize(node, attributes, room);
     if (const auto position = attributes.pair("at", room)) node.setPosition(*position);
     if (const auto anchor = attributes.pair("anchor")) node.setAnchor(*anchor);
-    if (const auto scale = attributes.pair("scale")) {
+    if (const auto scale = attributes.pair("scale", {room.height, room.height})) {
         node.setScaleX(scale->x);
         node.setScaleY(scale->y);
     }
