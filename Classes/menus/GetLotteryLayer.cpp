@@ -13,7 +13,7 @@
 namespace lw::game {
 namespace {
 
-constexpr Color kTooDear{255, 130, 120};
+constexpr Color kTooDear{165, 150, 170};
 constexpr float kDrawButtonOffset = -20;  // of its centre from mGoldDrawBtnNode
 
 /// The summon is taught only once the first gift has been taken, whose dialog opens over this screen.
@@ -123,7 +123,7 @@ void GetLotteryLayer::onGetLotteryclicked() {
 }
 
 void GetLotteryLayer::onBuyVerdaxClicked() {
-    if (getBoolDataByKey(KEY_VERDAX_OWNED)) return;
+    if (isOwned(HeroNumber::Verdax)) return;
     saveDataByKeyValue(KEY_HERO_NAME, nameOf(HeroNumber::Verdax));
     saveBoolDataByKey(KEY_VERDAX_OWNED, true);
 }
@@ -164,7 +164,7 @@ void GetLotteryLayer::showHoldings() {
     mFreeLotteryCountLabel->setText(std::to_string(getDataByKey(KEY_FREE_DRAWS)));
     for (const HeroIdentity& hero : kHeroes) {
         TextLabel* label = mBuyLables[indexOf(hero.number)];
-        if (label && getBoolDataByKey(hero.ownedKey)) label->setText("已获得");
+        if (label && isOwned(hero.number)) label->setText("已获得");
     }
 }
 
