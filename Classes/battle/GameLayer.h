@@ -84,6 +84,8 @@ public:
 
     /// Whether the two hit boxes meet. False if either object is null.
     static bool collide(const UnitSprite* first, const UnitSprite* second);
+    /// Whether there is a boss that can be hit.
+    static bool isBossExposed();
     /// Adds the kill to the streak and the score, and lets the monster die.
     void creditKill(Monster& victim);
 
@@ -113,8 +115,8 @@ public:
     bool mIsComboShown = false;
 
 private:
-    static constexpr std::size_t kHpSegments = 6;
-    static constexpr std::size_t kHpBoxes = 4;  // behind the last four segments
+    static constexpr int kHpSegments = 6;
+    static constexpr int kFixedHpBoxes = 2;  // every hero has these, so the layout does not name them
 
     void bind(Bindings& layout) override;
     void onNodeLoaded() override;
@@ -144,6 +146,7 @@ private:
     void dressRegrationButton();
     void layOutHpBar();
     void updateUI();
+    void showHp(int hp);
     void showReviveCount();
     void showRegrationCount();
     void detectionWithHeroHp();
@@ -151,6 +154,7 @@ private:
     void keepingKillMethodOut();
     void runComboTimeline(const std::string& name);
     void wearAngryAura();
+    void removeAngryAura();
     void endPowerUp();
     void tempLevelUpCallFun();
     void setHurtFlashVisible(bool visible);
@@ -165,11 +169,12 @@ private:
     void reviveCreateHero();
     void onRegrationClicked();
     void regrationMethod();
-    void pointOut(const Node& object);
 
     void checkIsCollide();
     void checkCollsionMonsterWithLaser();
-    void checkCollsionBossWithLaser();
+    static void checkCollsionBossWithLaser(HeroLaser& laser);
+    /// Whether the monster died of it.
+    bool burnMonster(HeroLaser& laser, Monster& monster);
 
     const bool mIsLevelMode = isGameMode(kLevelMode);
     const bool mIsBossMode = isGameMode(kBossMode);
@@ -188,10 +193,10 @@ private:
 
     // The owners of what the globals point at.
     RefPtr<MonsterPath> mPathBuilder;
-    RefPtr<ObjectArray<Monster>> mMonsters;
-    RefPtr<ObjectArray<DropObjects>> mDrops;
-    RefPtr<ObjectArray<HeroLaser>> mLasers;
-    RefPtr<ObjectArray<UnitSprite>> mColliders;
+    RefPtr<ObjectArray<Monster>> mMonsters = ObjectArray<Monster>::create();
+    RefPtr<ObjectArray<DropObjects>> mDrops = ObjectArray<DropObjects>::create();
+    RefPtr<ObjectArray<HeroLaser>> mLasers = ObjectArray<HeroLaser>::create();
+    RefPtr<ObjectArray<UnitSprite>> mColliders = ObjectArray<UnitSprite>::create();
 
     WeakPtr<LevelManager> mLevelManager;  // it removes itself when the waves are over
     WeakPtr<HeroRegration> mHeroRegration;
@@ -199,12 +204,11 @@ private:
     RefPtr<BitmapLabel> mGameLayerCoin;
     RefPtr<BitmapLabel> mReviveCountVar;
     RefPtr<BitmapLabel> mRegrationCountLabel;
-    int mShownReviveCount = 0;
     int mShownRegrationCount = 0;
 
     RefPtr<Sprite> mHpBar;
     std::array<RefPtr<Sprite>, kHpSegments> mDropBloods;
-    std::array<RefPtr<Sprite>, kHpBoxes> mDropBloodBoxes;
+    std::array<RefPtr<Sprite>, kHpSegments - kFixedHpBoxes> mDropBloodBoxes;
     RefPtr<Node> mHurtNodeVar;
     std::array<RefPtr<Sprite>, 4> mHurtSpriteVars;
 

@@ -3,16 +3,15 @@
 // hits and death, HeroShooting.cpp its firing patterns.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "battle/CollisionLayer.h"
+#include "battle/HeroBullets.h"
 #include "battle/UnitSprite.h"
 #include "data/GameData.h"
 
 namespace lw::game {
-
-class HeroBullets;
-enum class BulletMoveType;
 
 class Hero : public UnitSprite, public GameData {
 public:
@@ -65,7 +64,15 @@ public:
 private:
     enum class Form { Normal = 1, Transformed };
     enum class Pose { Straight = 1, Banking };
+    /// The angle of a side bullet is `baseAngle` + phase * `step`, in degrees anticlockwise from the right.
+    struct Sweep {
+        double baseAngle;
+        double step;
+        int maxPhase;
+    };
 
+    void standBy();
+    void attack();
     void createHero(Form form, Pose pose, bool unmirrored);
     void showBody(Form form, Pose pose, bool unmirrored);
     void hurtCallFun() { isHurt = false; }
@@ -82,18 +89,17 @@ private:
     void tavikRegrationShoot();
     void KestrinTegrationShoot();
 
-    void homingVolley(int level, float mainDamage, float subDamage);
+    void hunterShoot(std::span<const float> mainDamage, std::span<const float> homingDamage);
     void oneShoot(int bulletId, float damage);
-    void strafeBullet(int bulletId, double baseAngle, double step, int maxPhase, float damage);
+    void strafeBullet(int bulletId, const Sweep& sweep, float damage);
     bool isFollowShotDue();
     void followShoot(int pairs, float damage);
     void powerFollowShoot(float damage);
     void oneLaser(float scale, int picture, float damage);
     void doubleLaser(float scale, int picture, float damage);
 
-    void launch(HeroBullets* bullet, Point from);
-    void createNomalBullet(int bulletId, int frames, Point from, BulletMoveType moveType, float damage,
-                           double angle);
+    HeroBullets* placeBullet(const HeroBullets::Setup& setup, Point from);
+    void createNomalBullet(const HeroBullets::Setup& setup, Point from);
     void createFollowBullet(Point spreadTo, float damage);
     void createPowerFollowBullet(float damage, float side);
     void createLaserBullet(float scale, Point muzzle, int picture, float damage);

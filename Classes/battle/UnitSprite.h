@@ -47,7 +47,6 @@ public:
 
 private:
     void lightFlame();
-    Action* swoop(Point peak) const;
     void removeHeroChilds();
     void callGameLayer();
     void heroStartAttack();

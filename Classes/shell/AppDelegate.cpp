@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "audio/Audio.h"
+#include "battle/GameLayer.h"
 #include "data/GameConfig.h"
 #include "data/Globals.h"
 #include "host/Services.h"
@@ -41,6 +42,7 @@ void AppDelegate::applicationDidEnterBackground() {
     director().stopAnimation();
     audio().pauseBackgroundMusic();
     audio().pauseAllEffects();
+    if (gamelayer && !gameConfig().getIsPuaseGame() && gameConfig().getIsRegration()) gamelayer->pause();
 }
 
 void AppDelegate::applicationWillEnterForeground() {

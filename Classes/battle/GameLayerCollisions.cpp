@@ -1,0 +1,85 @@
+// The hit tests that the battle scene runs itself, those of beams and pickups, and the credit for any kill.
+#include "battle/GameLayer.h"
+#include "battle/HeroDamage.h"
+#include "battle/HeroLaser.h"
+#include "data/GameConfig.h"
+#include "enemies/Boss.h"
+#include "enemies/Monster.h"
+
+namespace lw::game {
+namespace {
+
+// How far below a target's centre, in heights of its picture, a muzzle counts as being inside it.
+constexpr float kInsideMonster = 0.25f;
+constexpr float kInsideBoss = 0.5f;
+
+Monster* lowestMonsterIn(const HeroLaser& laser) {
+    const Rect beam = laser.coolideRect();
+    Monster* lowest = nullptr;
+    for (Monster* monster : *mMonsterArary) {
+        if (lowest && monster->position().y > lowest->position().y) continue;
+        if (monster->isActive() && beam.intersects(monster->coolideRect())) lowest = monster;
+    }
+    return lowest;
+}
+
+}  // namespace
+
+bool GameLayer::collide(const UnitSprite* first, const UnitSprite* second) {
+    return first && second && first->coolideRect().intersects(second->coolideRect());
+}
+
+bool GameLayer::isBossExposed() {
+    return mBoss && mBoss->isActive() && !mBoss->mIsHpOut;
+}
+
+void GameLayer::creditKill(Monster& victim) {
+    if (++mKillStreak > 1) {
+        mIsComboShown = true;
+        keepingKillMethodIn(mKillStreak);
+    }
+    gameConfig().setScoreValue(gameConfig().getScoreValue() + victim.getMonsterScore());
+    victim.destroy();
+}
+
+void GameLayer::checkIsCollide() {
+    checkCollsionMonsterWithLaser();
+    if (!mHero) return;
+    const Rect pickupArea = DropObjects::magnetRect();
+    for (DropObjects* drop : *mDrops) {
+        if (pickupArea.intersects(drop->coolideRect())) drop->destroy();
+    }
+}
+
+// Each beam ends on the lowest thing in it. A kill ends the check for this step.
+void GameLayer::checkCollsionMonsterWithLaser() {
+    for (HeroLaser* laser : *mLasers) {
+        Monster* monster = lowestMonsterIn(*laser);
+        const bool meetsBoss = isBossExposed() && collide(laser, mBoss);
+        if (meetsBoss && (!monster || mBoss->position().y <= monster->position().y)) {
+            checkCollsionBossWithLaser(*laser);
+        } else if (!monster) {
+            laser->laserEffectRestore();
+        } else if (burnMonster(*laser, *monster)) {
+            return;
+        }
+    }
+}
+
+bool GameLayer::burnMonster(HeroLaser& laser, Monster& monster) {
+    laser.laserHurt(monster.position(), monster.contentSize().height, kInsideMonster);
+    if (!laser.obtainCollisionState()) return false;
+    monster.setHP(hpAfterHit(monster.getHP(), laser.getLaserDamage()));
+    monster.hurt();
+    if (monster.isActive()) return false;
+    creditKill(monster);
+    return true;
+}
+
+void GameLayer::checkCollsionBossWithLaser(HeroLaser& laser) {
+    laser.laserHurt(mBoss->position(), static_cast<float>(mBoss->getBossContentSizeHeight()), kInsideBoss);
+    if (laser.obtainCollisionState()) mBoss->setBHp(hpAfterHit(mBoss->getBHp(), laser.getLaserDamage()));
+    mBoss->hurtExplode(&laser);
+}
+
+}  // namespace lw::game

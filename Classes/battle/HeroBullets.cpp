@@ -1,0 +1,150 @@
+#include "battle/HeroBullets.h"
+
+#include "battle/GameLayer.h"
+#include "battle/HeroDamage.h"
+#include "core/Log.h"
+#include "enemies/Boss.h"
+#include "enemies/Monster.h"
+#include "host/Services.h"
+#include "services/Random.h"
+#include "shell/Animations.h"
+
+namespace lw::game {
+namespace {
+
+// Points per step.
+constexpr float kStraightSpeed = 35;
+constexpr float kHomingSpeed = 20;
+constexpr float kAngledSpeed = 12;
+
+constexpr float kFrameSeconds = 0.1f;
+constexpr int kStretchedId = 5;
+constexpr float kStretch = 1.5f;
+constexpr int kGlowingIds[] = {5, 6};
+constexpr int kSwordId = 7;
+constexpr float kSwordSeconds = 0.2f;
+/// A monster nearer than this to the left or the bottom edge is not steered at.
+constexpr float kTargetMargin = 10;
+
+Point velocityAtLaunch(const HeroBullets::Setup& setup) {
+    const float angle = toRadians(static_cast<float>(setup.angle));
+    switch (setup.moveType) {
+    case BulletMoveType::Straight: return {0, kStraightSpeed};
+    case BulletMoveType::Homing: return {0, kHomingSpeed};
+    case BulletMoveType::Angled: return Point{std::cos(angle), std::sin(angle)} * kAngledSpeed;
+    case BulletMoveType::Standing: break;
+    }
+    return {};
+}
+
+}  // namespace
+
+HeroBullets::HeroBullets(const Setup& setup) : mSetup(setup), mVelocity(velocityAtLaunch(setup)) {
+    const std::string frames = formatted("%s_b%d_%%d.png", nameOf(setup.hero), setup.bulletId);
+    setFrame(formatted(frames, 1));
+    if (setup.frames > 1) runAction(repeatForever(playFrames(frames, kFrameSeconds, setup.frames)));
+    if (std::ranges::count(kGlowingIds, setup.bulletId) > 0) setBlend(Blend::Additive);
+    mHitBox = Rect::of({std::trunc(contentSize().width), std::trunc(contentSize().height)});
+
+    if (isKestrinSword()) {
+        setRotation(chance().uniform() * 360);
+        setScale(static_cast<float>(chance().lrand48() % 11 + 10) / 10);  // 1.0 to 2.0
+        scheduleOnce(&HeroBullets::removeKestrinBullet, kSwordSeconds);
+    } else {
+        setScale(setup.scale);
+        if (setup.moveType == BulletMoveType::Angled) setRotation(90 - static_cast<float>(setup.angle));
+    }
+    scheduleUpdate();
+}
+
+void HeroBullets::setIsShoot(bool shooting) {
+    mIsShooting = shooting;
+    if (mSetup.bulletId == kStretchedId) setScaleY(kStretch);
+}
+
+bool HeroBullets::isKestrinSword() const {
+    return mSetup.hero == HeroNumber::Kestrin && mSetup.bulletId == kSwordId;
+}
+
+void HeroBullets::destroy() {
+    if (isKestrinSword()) {
+        mIsActive = false;
+    } else {
+        removeFromParent();  // still active: it hurts all that it overlaps in this step
+    }
+}
+
+void HeroBullets::removeKestrinBullet() {
+    removeFromParent();
+    mIsActive = false;
+}
+
+void HeroBullets::update(float /*seconds*/) {
+    if (!mIsShooting) return;
+    move();
+    if (isOutOfBounds()) destroy();
+    mQuarters.refresh(position(), contentSize(), winSize);
+    collisionDetectionWithMonsters();
+    collisionDetectionWithBoss();
+}
+
+void HeroBullets::move() {
+    if (mSetup.moveType == BulletMoveType::Homing) moveTypeFollow();
+    setPosition(position() + mVelocity);
+}
+
+// A bullet picks a monster until it has one or has aimed once. That monster comes before the boss, and when
+// it is gone the bullet flies on as it was.
+void HeroBullets::moveTypeFollow() {
+    if (!mTarget && !mHasAimed) mTarget = TargetBulletGet();
+    if (mBoss && mBoss->isActive()) aimAt(mBoss->position());
+    if (mBoss && mBoss->mIsHpOut) removeFromParent();
+
+    if (!mMonsterArary->contains(mTarget) || !mTarget->isActive()) return;
+    const Point target = mTarget->position();
+    if (target.x > kTargetMargin && target.y > kTargetMargin) aimAt(target);
+}
+
+Monster* HeroBullets::TargetBulletGet() const {
+    if (mMonsterArary->empty()) return nullptr;
+    Monster* monster = mMonsterArary->at(chance().below(static_cast<int>(mMonsterArary->size())));
+    return monster->isActive() ? monster : nullptr;
+}
+
+void HeroBullets::aimAt(Point point) {
+    mHasAimed = true;
+    const Point gap = point - position();
+    const float length = gap.length();
+    if (length == 0) return;
+    setRotation(std::atan2(gap.x, gap.y) / toRadians(1));
+    mVelocity = gap * (kHomingSpeed / length);
+}
+
+bool HeroBullets::isOutOfBounds() const {
+    const auto [x, y] = position();
+    const float reach = mHitBox.width / 2;
+    return y >= winSize.height || x <= -std::trunc(reach) || x >= winSize.width + reach;
+}
+
+void HeroBullets::collisionDetectionWithMonsters() {
+    std::optional<Rect> box;  // most bullets share a quarter with no monster, and never need it
+    for (Monster* monster : *mMonsterArary) {
+        if (!mQuarters.sharesAnyWith(monster->quarters())) continue;
+        if (!box) box = coolideRect();
+        if (!mIsActive || !monster->isActive() || !box->intersects(monster->coolideRect())) continue;
+
+        monster->setHP(hpAfterHit(monster->getHP(), mSetup.damage, gamelayer->mDamageBonus));
+        monster->hurtExplode(this);
+        if (!monster->isActive()) gamelayer->creditKill(*monster);
+        destroy();
+    }
+}
+
+void HeroBullets::collisionDetectionWithBoss() {
+    if (!mIsActive || !GameLayer::isBossExposed() || !GameLayer::collide(this, mBoss)) return;
+    mBoss->setBHp(hpAfterHit(mBoss->getBHp(), mSetup.damage));
+    mBoss->hurtExplode(this);
+    destroy();
+}
+
+}  // namespace lw::game
