@@ -108,19 +108,19 @@ void DropObjects::checkSliderUpdate() {
 
 void DropObjects::removeObjectCallFunc() {
     switch (mKind) {
-    case DropKind::SmallCoin:
-    case DropKind::BigCoin:
-        playEffectIfOn(sound::kCoin);
-        gameConfig().setGoldValue(gameConfig().getGoldValue() + mValue);
-        break;
-    case DropKind::Health: heal(mValue); break;
-    case DropKind::Magnet: startMagnet(); break;
-    case DropKind::PowerUp:
-        playEffectIfOn(sound::kPowerUp);
-        gamelayer->upHeroLevelWord();
-        break;
-    case DropKind::Inert:
-    case DropKind::Orb: break;
+        case DropKind::SmallCoin:
+        case DropKind::BigCoin:
+            playEffectIfOn(sound::kCoin);
+            gameConfig().setGoldValue(gameConfig().getGoldValue() + mValue);
+            break;
+        case DropKind::Health: heal(mValue); break;
+        case DropKind::Magnet: startMagnet(); break;
+        case DropKind::PowerUp:
+            playEffectIfOn(sound::kPowerUp);
+            gamelayer->upHeroLevelWord();
+            break;
+        case DropKind::Inert:
+        case DropKind::Orb: break;
     }
     mObjectArary->remove(this);
     removeFromParent();

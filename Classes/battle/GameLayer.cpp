@@ -18,8 +18,6 @@
 namespace lw::game {
 namespace {
 
-constexpr int kLevelManagerZOrder = -500;
-constexpr int kLevelManagerTag = 230;
 constexpr int kCollisionLayerZOrder = -103;
 constexpr int kHeroZOrder = -102;
 
@@ -36,7 +34,8 @@ constexpr float kSideMargin = 40;
 constexpr float kBottomMargin = 80;
 constexpr float kTopMargin = 120;
 
-/// The tutorial's opening, from left to right. Peaks are shares of the window; the player's place has no name.
+/// The tutorial's opening, from left to right. Peaks are shares of the window; the player's place has no
+/// name.
 struct Wingman {
     const char* name;
     Point peak;
@@ -182,7 +181,7 @@ void GameLayer::createLevelManager() {
     mEffects = Effects::create();
     addChild(mEffects);
     mLevelManager = LevelManager::create(mEffects);
-    addChild(mLevelManager, kLevelManagerZOrder, kLevelManagerTag);
+    addChild(mLevelManager, LevelManager::getLevelManagerZOrder(), LevelManager::getLevelManagerTag());
 }
 
 // Running.

@@ -84,8 +84,6 @@ public:
 
     /// Whether the two hit boxes meet. False if either object is null.
     static bool collide(const UnitSprite* first, const UnitSprite* second);
-    /// Whether there is a boss that can be hit.
-    static bool isBossExposed();
     /// Adds the kill to the streak and the score, and lets the monster die.
     void creditKill(Monster& victim);
 

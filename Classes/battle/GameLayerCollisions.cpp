@@ -4,6 +4,7 @@
 #include "battle/HeroLaser.h"
 #include "data/GameConfig.h"
 #include "enemies/Boss.h"
+#include "enemies/EnemyRules.h"
 #include "enemies/Monster.h"
 
 namespace lw::game {
@@ -29,10 +30,6 @@ bool GameLayer::collide(const UnitSprite* first, const UnitSprite* second) {
     return first && second && first->coolideRect().intersects(second->coolideRect());
 }
 
-bool GameLayer::isBossExposed() {
-    return mBoss && mBoss->isActive() && !mBoss->mIsHpOut;
-}
-
 void GameLayer::creditKill(Monster& victim) {
     if (++mKillStreak > 1) {
         mIsComboShown = true;
@@ -55,7 +52,7 @@ void GameLayer::checkIsCollide() {
 void GameLayer::checkCollsionMonsterWithLaser() {
     for (HeroLaser* laser : *mLasers) {
         Monster* monster = lowestMonsterIn(*laser);
-        const bool meetsBoss = isBossExposed() && collide(laser, mBoss);
+        const bool meetsBoss = !isBossOut() && collide(laser, mBoss);
         if (meetsBoss && (!monster || mBoss->position().y <= monster->position().y)) {
             checkCollsionBossWithLaser(*laser);
         } else if (!monster) {
@@ -77,9 +74,9 @@ bool GameLayer::burnMonster(HeroLaser& laser, Monster& monster) {
 }
 
 void GameLayer::checkCollsionBossWithLaser(HeroLaser& laser) {
-    laser.laserHurt(mBoss->position(), static_cast<float>(mBoss->getBossContentSizeHeight()), kInsideBoss);
+    laser.laserHurt(mBoss->position(), mBoss->getBossContentSizeHeight(), kInsideBoss);
     if (laser.obtainCollisionState()) mBoss->setBHp(hpAfterHit(mBoss->getBHp(), laser.getLaserDamage()));
-    mBoss->hurtExplode(&laser);
+    mBoss->hurtExplode(laser);
 }
 
 }  // namespace lw::game

@@ -208,29 +208,29 @@ void GameLayer::guidepause() {
     if (!getBoolDataByKey(KEY_TUTORIAL_ON)) return;
     const auto say = [this](GameIntroduce::Text text) { addChild(GameIntroduce::creatGameIntroduce(text)); };
     switch (getDataByKey(KEY_TUTORIAL_STEP)) {
-    case tutorial::kSteeringText:
-        stopBattle();
-        mRegrationButtonVar->setVisible(false);
-        return say(GameIntroduce::Text::Steering);
-    case tutorial::kSlidingFinger: stopBattle(); return NewbieGuide::showSlidingFinger(*this);
-    case tutorial::kMonsterText: return stopBattle();  // the path builder brings the text
-    case tutorial::kArrowOverMonster:
-        if (mMonsters->empty()) return;
-        stopBattle();
-        NewbieGuide::showFirstMonster(*this);
-        return;
-    case tutorial::kPowerUpText: stopBattle(); return say(GameIntroduce::Text::PowerUp);
-    case tutorial::kArrowOverPowerUp:
-        if (mDrops->empty()) return;
-        stopBattle();
-        NewbieGuide::showFirstDrop(*this);
-        return;
-    case tutorial::kTransformText: stopBattle(); return say(GameIntroduce::Text::Transform);
-    case tutorial::kPointAtTransform:
-        stopBattle();
-        mRegrationButtonVar->setVisible(true);
-        return NewbieGuide::showTransformButton(*this);
-    default: return;
+        case tutorial::kSteeringText:
+            stopBattle();
+            mRegrationButtonVar->setVisible(false);
+            return say(GameIntroduce::Text::Steering);
+        case tutorial::kSlidingFinger: stopBattle(); return NewbieGuide::showSlidingFinger(*this);
+        case tutorial::kMonsterText: return stopBattle();  // the path builder brings the text
+        case tutorial::kArrowOverMonster:
+            if (mMonsters->empty()) return;
+            stopBattle();
+            NewbieGuide::showFirstMonster(*this);
+            return;
+        case tutorial::kPowerUpText: stopBattle(); return say(GameIntroduce::Text::PowerUp);
+        case tutorial::kArrowOverPowerUp:
+            if (mDrops->empty()) return;
+            stopBattle();
+            NewbieGuide::showFirstDrop(*this);
+            return;
+        case tutorial::kTransformText: stopBattle(); return say(GameIntroduce::Text::Transform);
+        case tutorial::kPointAtTransform:
+            stopBattle();
+            mRegrationButtonVar->setVisible(true);
+            return NewbieGuide::showTransformButton(*this);
+        default: return;
     }
 }
 

@@ -58,7 +58,8 @@ void GameLayer::bindHud(Bindings& layout) {
     layout.member("mHpBar", mHpBar);
     for (int i = 0; i < kHpSegments; ++i) {
         layout.member(kSegmentNames[i], mDropBloods[i]);
-        if (i >= kFixedHpBoxes) layout.member(formatted("%sBox", kSegmentNames[i]), mDropBloodBoxes[i - kFixedHpBoxes]);
+        if (i >= kFixedHpBoxes)
+            layout.member(formatted("%sBox", kSegmentNames[i]), mDropBloodBoxes[i - kFixedHpBoxes]);
     }
     layout.member("mHurtNodeVar", mHurtNodeVar);
     for (std::size_t i = 0; i < mHurtSpriteVars.size(); ++i) {
@@ -105,7 +106,8 @@ void GameLayer::dressRegrationButton() {
 void GameLayer::layOutHpBar() {
     const int segments = std::min(mHero->mMaxHp, kHpSegments);
     mHpBar->setScaleX(kHpBarStretch[segments]);
-    for (int i = kFixedHpBoxes; i < kHpSegments; ++i) mDropBloodBoxes[i - kFixedHpBoxes]->setVisible(i < segments);
+    for (int i = kFixedHpBoxes; i < kHpSegments; ++i)
+        mDropBloodBoxes[i - kFixedHpBoxes]->setVisible(i < segments);
     showHp(segments);
 }
 
@@ -186,7 +188,8 @@ void GameLayer::upHeroLevelWord() {
 
     const float seconds = getFloatDataByKey(KEY_RAMPAGE_TIME_BONUS) + kPowerUpSeconds;
     mPowerBar->stopAllActions();
-    mPowerBar->runAction(sequence(progressFromTo(seconds, 100, 0), call(this, &GameLayer::tempLevelUpCallFun)));
+    mPowerBar->runAction(
+        sequence(progressFromTo(seconds, 100, 0), call(this, &GameLayer::tempLevelUpCallFun)));
 }
 
 void GameLayer::wearAngryAura() {

@@ -48,15 +48,15 @@ void Hero::heroAction(ActionState state) {
     mActionState = state;
     const Form form = gameConfig().getIsRegration() ? Form::Transformed : Form::Normal;
     switch (state) {
-    case ActionState::Standby: return standBy();
-    case ActionState::Attack: return attack();
-    case ActionState::Transformed:
-        gameConfig().setIsRegration(true);
-        mFireRestart = true;
-        return createHero(Form::Transformed, Pose::Straight, false);
-    case ActionState::BankLeft: return createHero(form, Pose::Banking, false);
-    case ActionState::BankRight: return createHero(form, Pose::Banking, true);
-    case ActionState::Straight: return createHero(form, Pose::Straight, false);
+        case ActionState::Standby: return standBy();
+        case ActionState::Attack: return attack();
+        case ActionState::Transformed:
+            gameConfig().setIsRegration(true);
+            mFireRestart = true;
+            return createHero(Form::Transformed, Pose::Straight, false);
+        case ActionState::BankLeft: return createHero(form, Pose::Banking, false);
+        case ActionState::BankRight: return createHero(form, Pose::Banking, true);
+        case ActionState::Straight: return createHero(form, Pose::Straight, false);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "battle/HeroDamage.h"
 #include "core/Log.h"
 #include "enemies/Boss.h"
+#include "enemies/EnemyRules.h"
 #include "enemies/Monster.h"
 #include "host/Services.h"
 #include "services/Random.h"
@@ -29,10 +30,10 @@ constexpr float kTargetMargin = 10;
 Point velocityAtLaunch(const HeroBullets::Setup& setup) {
     const float angle = toRadians(static_cast<float>(setup.angle));
     switch (setup.moveType) {
-    case BulletMoveType::Straight: return {0, kStraightSpeed};
-    case BulletMoveType::Homing: return {0, kHomingSpeed};
-    case BulletMoveType::Angled: return Point{std::cos(angle), std::sin(angle)} * kAngledSpeed;
-    case BulletMoveType::Standing: break;
+        case BulletMoveType::Straight: return {0, kStraightSpeed};
+        case BulletMoveType::Homing: return {0, kHomingSpeed};
+        case BulletMoveType::Angled: return Point{std::cos(angle), std::sin(angle)} * kAngledSpeed;
+        case BulletMoveType::Standing: break;
     }
     return {};
 }
@@ -98,7 +99,7 @@ void HeroBullets::move() {
 void HeroBullets::moveTypeFollow() {
     if (!mTarget && !mHasAimed) mTarget = TargetBulletGet();
     if (mBoss && mBoss->isActive()) aimAt(mBoss->position());
-    if (mBoss && mBoss->mIsHpOut) removeFromParent();
+    if (mBoss && mBoss->isHpOut()) removeFromParent();
 
     if (!mMonsterArary->contains(mTarget) || !mTarget->isActive()) return;
     const Point target = mTarget->position();
@@ -134,16 +135,16 @@ void HeroBullets::collisionDetectionWithMonsters() {
         if (!mIsActive || !monster->isActive() || !box->intersects(monster->coolideRect())) continue;
 
         monster->setHP(hpAfterHit(monster->getHP(), mSetup.damage, gamelayer->mDamageBonus));
-        monster->hurtExplode(this);
+        monster->hurtExplode(*this);
         if (!monster->isActive()) gamelayer->creditKill(*monster);
         destroy();
     }
 }
 
 void HeroBullets::collisionDetectionWithBoss() {
-    if (!mIsActive || !GameLayer::isBossExposed() || !GameLayer::collide(this, mBoss)) return;
+    if (!mIsActive || isBossOut() || !GameLayer::collide(this, mBoss)) return;
     mBoss->setBHp(hpAfterHit(mBoss->getBHp(), mSetup.damage));
-    mBoss->hurtExplode(this);
+    mBoss->hurtExplode(*this);
     destroy();
 }
 

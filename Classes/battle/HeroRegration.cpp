@@ -63,7 +63,8 @@ void HeroRegration::explodeCallfunc() {
     createRing();
     gameConfig().setDuringRegration(false);
 
-    const float seconds = std::trunc(std::max(getFloatDataByKey(KEY_TRANSFORM_TIME_BONUS) + kBaseSeconds, 0.0f));
+    const float seconds =
+        std::trunc(std::max(getFloatDataByKey(KEY_TRANSFORM_TIME_BONUS) + kBaseSeconds, 0.0f));
     runAction(sequence(delay(seconds), call(this, &HeroRegration::cancelProtected),
                        call(this, &HeroRegration::heroRecoveryExplodeCallFunc)));
 }
@@ -89,8 +90,8 @@ void HeroRegration::createFinshExpoled() {
     std::ranges::reverse(frames);
     wear(Sprite::createWithFrame(formatted(kExplosion, kFinishFrames)));
     mWorn->setPosition(kFinishOffset);
-    mWorn->runAction(
-        sequence(animate(std::move(frames), kFrameSeconds), call(this, &HeroRegration::heroRecoveryCallFunc)));
+    mWorn->runAction(sequence(animate(std::move(frames), kFrameSeconds),
+                              call(this, &HeroRegration::heroRecoveryCallFunc)));
 }
 
 void HeroRegration::heroRecoveryCallFunc() {

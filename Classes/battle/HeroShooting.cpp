@@ -119,7 +119,8 @@ void Hero::verdaxShoot() {
     const Tier* tier = currentTier();
     if (!tier) return;
     oneLaser(tier->verdaxScale, kMainBeam, VX_BLT_MAIN_DMG[bulletLevel()]);
-    if (tier->verdaxSideScale > 0) doubleLaser(tier->verdaxSideScale, kSideBeam, VX_BLT_SUB_DMG[bulletLevel()]);
+    if (tier->verdaxSideScale > 0)
+        doubleLaser(tier->verdaxSideScale, kSideBeam, VX_BLT_SUB_DMG[bulletLevel()]);
 }
 
 void Hero::RavokShoot() {
@@ -172,8 +173,9 @@ void Hero::tavikRegrationShoot() {
 
 void Hero::KestrinTegrationShoot() {
     constexpr float kDamage = 65.39f;
-    for (auto* region : {&gamelayer->mKestrinBulletLocationVector1, &gamelayer->mKestrinBulletLocationVector2,
-                         &gamelayer->mKestrinBulletLocationVector3, &gamelayer->mKestrinBulletLocationVector4}) {
+    for (auto* region :
+         {&gamelayer->mKestrinBulletLocationVector1, &gamelayer->mKestrinBulletLocationVector2,
+          &gamelayer->mKestrinBulletLocationVector3, &gamelayer->mKestrinBulletLocationVector4}) {
         const std::optional<Point> slot = randomlyGeneratedOneDeformationBulletLocation(*region);
         if (!slot) continue;
         createNomalBullet({.hero = mNumber,
@@ -226,7 +228,8 @@ void Hero::followShoot(int pairs, float damage) {
     if (!isFollowShotDue()) return;
     for (int pair = 0; pair < pairs; ++pair) {
         const Point offset = kFirstPair + kNextPair * static_cast<float>(pair);
-        for (const float side : kSides) createFollowBullet(position() + Point{offset.x * side, offset.y}, damage);
+        for (const float side : kSides)
+            createFollowBullet(position() + Point{offset.x * side, offset.y}, damage);
     }
 }
 
@@ -242,7 +245,8 @@ void Hero::oneLaser(float scale, int picture, float damage) {
 }
 
 void Hero::doubleLaser(float scale, int picture, float damage) {
-    for (const float side : kSides) createLaserBullet(scale, {kSideMuzzle.x * side, kSideMuzzle.y}, picture, damage);
+    for (const float side : kSides)
+        createLaserBullet(scale, {kSideMuzzle.x * side, kSideMuzzle.y}, picture, damage);
 }
 
 // Single shots.
@@ -280,7 +284,8 @@ void Hero::createPowerFollowBullet(float damage, float side) {
                                       position());
     bullet->runAction(repeatForever(rotateBy(0.2f, 1)));
     zoomOutAndInRF(bullet, 0.2f, 0.9f);
-    bullet->runAction(sequence(cardinalSplineBy(1, {{}, spread}, 1), delay(0.5f), readyToShootCallfunc(bullet)));
+    bullet->runAction(
+        sequence(cardinalSplineBy(1, {{}, spread}, 1), delay(0.5f), readyToShootCallfunc(bullet)));
 }
 
 void Hero::createLaserBullet(float scale, Point muzzle, int picture, float damage) {

@@ -73,17 +73,19 @@ void UnitSprite::herosEnterAction(Point peak, int mode) {
     lightFlame();
     Action* ending = nullptr;
     switch (mode) {
-    case 1: ending = sequence(leaveFor({-kPartnerOvershoot, height * kPartnerExitHeight}), vanish()); break;
-    case 2: ending = sequence(leaveFor({0, height + kPartnerOvershoot}), vanish()); break;
-    case 3: ending = call(this, &UnitSprite::removeHeroChilds); break;
-    case 4:
-        ending = sequence(leaveFor({width + kPartnerOvershoot, height * kPartnerExitHeight}), vanish());
-        break;
-    case 5:
-        ending = sequence(leaveFor({width, height + kPartnerOvershoot}), delay(0.5f),
-                          call(this, &UnitSprite::callGameLayer), vanish());
-        break;
-    default: return;
+        case 1:
+            ending = sequence(leaveFor({-kPartnerOvershoot, height * kPartnerExitHeight}), vanish());
+            break;
+        case 2: ending = sequence(leaveFor({0, height + kPartnerOvershoot}), vanish()); break;
+        case 3: ending = call(this, &UnitSprite::removeHeroChilds); break;
+        case 4:
+            ending = sequence(leaveFor({width + kPartnerOvershoot, height * kPartnerExitHeight}), vanish());
+            break;
+        case 5:
+            ending = sequence(leaveFor({width, height + kPartnerOvershoot}), delay(0.5f),
+                              call(this, &UnitSprite::callGameLayer), vanish());
+            break;
+        default: return;
     }
     runAction(sequence(soarTo(peak), sinkToCruise(position().x), delay(0.5f), ending));
 }
