@@ -20,7 +20,7 @@ public:
 
     /// Marks the drop as picked.
     void destroy() override { mIsPicked = true; }
-    /// In the parent's space.
+    /// In the parent's space, which is the world's while the scene is not shaking.
     Rect coolideRect() const override { return Rect::around(position(), contentSize()); }
     int getObjectsValue() const { return mValue; }
     DropKind getObjectIndex() const { return mKind; }

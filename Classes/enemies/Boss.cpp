@@ -102,7 +102,7 @@ void Boss::bBossResumeMovement() {
 
 void Boss::loadingBeforeBoss_dialog() {
     if (isGameMode(kBossMode)) {
-        beganToMove();
+        talkEnd();
     } else {
         openDialogue(mConfig.BeforeBoss_plotDialogueID);
     }

@@ -6,6 +6,8 @@
 #include "Stage.h"
 #include "audio/Audio.h"
 #include "data/GameConfig.h"
+#include "data/Globals.h"
+#include "enemies/Boss.h"
 #include "host/Services.h"
 #include "menus/NewbieGuide.h"
 #include "scene/Director.h"
@@ -38,6 +40,7 @@ const SpriteFrame* pictureOf(const Node& node) {
 std::optional<Rect> boxOf(Node& node) {
     if (const auto* label = dynamic_cast<const Label*>(&node)) return label->toWorld().apply(label->extent());
     if (dynamic_cast<const Control*>(&node)) return node.worldBox();
+    if (const auto* unit = dynamic_cast<const game::UnitSprite*>(&node)) return unit->coolideRect();
     if (const auto* guide = dynamic_cast<const game::NewbieGuide*>(&node)) return guide->clickScope();
     return std::nullopt;
 }
@@ -72,7 +75,7 @@ Json::Value describeState(Player& player) {
     state["gold"] = battle.getGoldValue();
     state["score"] = battle.getScoreValue();
     state["kills"] = battle.getKillMonsterTotal();
-    state["bossHp"] = Json::nullValue;
+    state["bossHp"] = game::mBoss ? Json::Value(game::mBoss->getBHp()) : Json::Value();
     state["objects"] = static_cast<Json::UInt64>(Ref::liveCount());
     state["music"] =
         audio().isBackgroundMusicPlaying() ? Json::Value(audio().backgroundMusic()) : Json::Value();
