@@ -3,8 +3,7 @@
 #include "data/Documents.h"
 #include "data/GameConfig.h"
 #include "data/Globals.h"
-#include "host/Services.h"
-#include "scene/Director.h"
+#include "shell/Pictures.h"
 #include "shell/Sounds.h"
 
 namespace lw::game {
@@ -50,7 +49,7 @@ void BossWinLayer::onNodeLoaded() {
 void BossWinLayer::onCloseLayerClicked() {
     playSound(sound::kBack);
     replaceLayer(screens::kHub);
-    director().purgeCachedData();
+    dropAllPictures();
     gamelayer = nullptr;
     mHero = nullptr;
     mPropsBatchNode = nullptr;
