@@ -248,6 +248,9 @@ void GameStartLayer::showGuideText(GameIntroduce::Text text, int zOrder) {
 }
 
 void GameStartLayer::gameStartCall() {
+    // Under one of these the dialog would take every touch without being seen.
+    if (getLotteryLayer || heroUpgradeLayer)
+        return scheduleOnce(&GameStartLayer::gameStartCall, kRewardDelay);
     for (const auto [stage, level] : kRewards) {
         if (getDataByKey(KEY_GUIDE_STAGE) == stage && currentLevel() == level) guideLayer(stage);
     }
