@@ -1,0 +1,138 @@
+// The level map's layouts carry rules that its code does not check. These tests hold them to those rules.
+#include "core/Log.h"
+#include "data/Documents.h"
+#include "menus/NewbieGuide.h"
+#include "support/GameTest.h"
+#include "ui/Button.h"
+
+namespace lw::game {
+namespace {
+
+constexpr float kEavesHeight = 90;
+
+/// The parameter is the window's height.
+class LevelMapTest : public GameTest, public testing::WithParamInterface<float> {
+protected:
+    LevelMapTest() : GameTest({.size = {640, GetParam()}}) {
+        skipTutorial();
+        openMainMenu();
+    }
+
+    void openMap(int levelsCleared) {
+        if (!isOnStage("MainMenu")) pressKey(Key::Back);
+        until("MainMenu");
+        saveDataByKeyValue(KEY_LEVELS_CLEARED, levelsCleared);
+        press("mLevelStartControl");
+        until("LevelLayer");
+    }
+
+    static std::string callbackOf(int level) { return formatted("onLevelClicked%02d", level); }
+
+    /// Also those outside the window.
+    static std::vector<Button*> shownButtons(const std::string& prefix) {
+        std::vector<Button*> buttons = findAll<Button>(playtest::visibleNodes());
+        std::erase_if(buttons,
+                      [&](const Button* button) { return !button->callbackName().starts_with(prefix); });
+        return buttons;
+    }
+
+    static Rect boxOf(int level) { return shownButtons(callbackOf(level)).at(0)->worldBox(); }
+    static bool isInView(int level) {
+        return boxOf(level).y >= 0 && boxOf(level).top() <= GetParam() - kEavesHeight;
+    }
+
+    /// Along the left edge, where no level stands.
+    void dragBy(Point offset) { drag({20, 450}, Point{20, 450} + offset); }
+
+    static bool covers(Rect outer, Rect inner) {
+        return outer.contains({inner.x, inner.y}) && outer.contains({inner.right(), inner.top()});
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Heights, LevelMapTest, testing::Values(960, 1135, 1136, 1420));
+
+TEST_P(LevelMapTest, OpensOnTheNextLevelWithAllLaterOnesLocked) {
+    for (int cleared = 0; cleared <= kLevelCount; ++cleared) {
+        SCOPED_TRACE(cleared);
+        openMap(cleared);
+        const int next = std::min(cleared + 1, kLevelCount);
+        const std::vector<Button*> open = shownButtons("onLevelClicked");
+        ASSERT_EQ(open.size(), next);
+        EXPECT_EQ(open.back()->callbackName(), callbackOf(next));
+        EXPECT_EQ(shownButtons("onUnOpenLevelClicked").size(), kLevelCount - next);
+        EXPECT_TRUE(isInView(next));
+    }
+}
+
+TEST_P(LevelMapTest, EveryLevelCanBeDraggedIntoViewAndChosen) {
+    openMap(kLevelCount);
+    for (int level = 1; level <= kLevelCount; ++level) {
+        SCOPED_TRACE(level);
+        dragBy({0, (450 - boxOf(level).center().y) / 1.5f});
+        ASSERT_TRUE(isInView(level));
+        press(callbackOf(level));
+        EXPECT_EQ(getDataByKey(KEY_CURRENT_LEVEL), level);
+        ASSERT_TRUE(isOnStage("GameStartLayer"));
+        pressKey(Key::Back);
+    }
+}
+
+TEST_P(LevelMapTest, ADragStopsAtEitherEndAndNeverMovesSideways) {
+    openMap(0);
+    const Rect start = boxOf(1);
+    dragBy({200, -100});
+    EXPECT_EQ(boxOf(1).x, start.x);
+    EXPECT_NEAR(boxOf(1).y, start.y - 150, 0.1);
+    dragBy({0, -5000});
+    EXPECT_NEAR(boxOf(1).y, start.y - (GetParam() < 1136 ? 3000 : 2850), 0.1);
+    dragBy({0, 5000});
+    EXPECT_EQ(boxOf(1), start);
+}
+
+TEST_P(LevelMapTest, TheAwardIsDueOnlyForALevelNotYetCleared) {
+    openMap(4);
+    for (const auto& [level, due] : {std::pair{5, true}, {4, false}}) {
+        press(callbackOf(level));
+        EXPECT_EQ(getBoolDataByKey(KEY_LEVEL_AWARD_PENDING), due) << level;
+        pressKey(Key::Back);
+    }
+}
+
+TEST_P(LevelMapTest, ADamagedCountOfClearedLevelsStillGivesAMap) {
+    for (const auto& [cleared, open] : {std::pair{-5, 1}, {2147483647, kLevelCount}}) {
+        openMap(cleared);
+        EXPECT_EQ(shownButtons("onLevelClicked").size(), open);
+        EXPECT_TRUE(isInView(1));
+    }
+}
+
+TEST_P(LevelMapTest, EachTutorialBoxLiesOnItsButtonAndOnNoOther) {
+    const struct {
+        int step;
+        int cleared;
+        const char* button;
+    } pointers[] = {{tutorial::kPointAtLevel1, 0, "onLevelClicked01"},
+                    {tutorial::kPointAtLevel2, 1, "onLevelClicked02"}};
+    saveBoolDataByKey(KEY_TUTORIAL_ON, true);
+    for (const auto& [step, cleared, name] : pointers) {
+        saveDataByKeyValue(KEY_TUTORIAL_STEP, step);
+        openMap(cleared);
+        ASSERT_TRUE(find<NewbieGuide>()) << name;
+        const Rect box = find<NewbieGuide>()->clickScope();
+        EXPECT_TRUE(covers(findButton(name)->worldBox(), box)) << name;
+        for (const Button* button : shownButtons(""))
+            EXPECT_EQ(button->worldBox().intersects(box), button->callbackName() == name) << name;
+    }
+
+    openMap(2);
+    EXPECT_FALSE(find<NewbieGuide>()) << "level 2 is already cleared";
+
+    saveDataByKeyValue(KEY_TUTORIAL_STEP, tutorial::kPointAtLevelButton);
+    pressKey(Key::Back);
+    EXPECT_TRUE(covers(findButton("mLevelStartControl")->worldBox(), find<NewbieGuide>()->clickScope()));
+    pressKey(Key::Back);
+    EXPECT_FALSE(isOnStage("CloseLayer")) << "the tutorial holds the back key";
+}
+
+}  // namespace
+}  // namespace lw::game
