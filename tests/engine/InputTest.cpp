@@ -67,6 +67,15 @@ TEST_F(Touches, GoToTheLowestPriorityThenTheLatestUntilOneClaims) {
     EXPECT_EQ(last->moved, (Point{10, 10}));
 }
 
+TEST_F(Touches, ATreeCanBeAskedFirstWithinEachPriority) {
+    auto* parent = staged<Listener>(mHeard, 'p', 1);
+    parent->addChild(make<Listener>(mHeard, 'c', 1));
+    staged<Listener>(mHeard, 'n', 1);
+    staged<Listener>(mHeard, 'a', -1);
+    input().askFirst(*parent);
+    EXPECT_EQ(askedByATap(), "acpn");
+}
+
 TEST_F(Touches, HandlersMayLeaveAndJoinWhileBeingAsked) {
     staged<Listener>(mHeard, 'c', 3)->claims = true;
     auto* second = staged<Listener>(mHeard, 'b', 2);
