@@ -1,9 +1,10 @@
 # The commands a person types. CMake does the work; see CMakePresets.json.
 
 JOBS ?= $(shell nproc)
+SEED ?= 1
 SOURCES = $(shell find app bench Classes engine tests tools -name '*.cpp' -o -name '*.h' 2>/dev/null)
 
-.PHONY: play build test sanitize bench lint format format-check setup clean
+.PHONY: play build test sanitize campaign bench lint format format-check setup clean
 
 play: setup build/release/build.ninja
 	cmake --build --preset release -j $(JOBS) --target lanternwing
@@ -18,6 +19,10 @@ test: build
 sanitize: setup build/sanitize/build.ninja
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+campaign: setup build/release/build.ninja
+	cmake --build --preset release -j $(JOBS) --target campaign
+	build/release/campaign --seed $(SEED) 2>build/campaign.log
 
 bench: build
 	cmake --build --preset release -j $(JOBS) --target bench

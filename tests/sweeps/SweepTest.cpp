@@ -1,0 +1,66 @@
+// With revive items to spare, the pilot takes every hero through every level and wins every boss-mode fight.
+// Nothing may stall, and no resource may be missing.
+#include "Menus.h"
+#include "core/Log.h"
+#include "data/Documents.h"
+#include "support/GameTest.h"
+
+namespace lw::game {
+namespace {
+
+using playtest::Outcome;
+
+constexpr int kRevives = 99;
+constexpr double kStallSeconds = 900;
+
+class HeroSweep : public GameTest, public testing::WithParamInterface<HeroIdentity> {
+protected:
+    void clear(int level) {
+        SCOPED_TRACE(formatted("level %d", level));
+        restart();
+        // About what the campaign can afford by then.
+        const int upgradeLevel = 4 + level * 2 / 3;
+        saveDataByKeyValue(KEY_UPGRADE_LEVEL, 0);
+        enterLevel(*this, {level, GetParam().number, upgradeLevel, kRevives});
+        ASSERT_EQ(playBattle(*this, kStallSeconds).outcome, Outcome::Won);
+        EXPECT_EQ(getStringDataByKey(KEY_HERO_NAME), GetParam().name);
+        EXPECT_EQ(getDataByKey(KEY_LEVELS_CLEARED), level);
+        EXPECT_THAT(package().missing(), testing::IsEmpty());
+    }
+};
+
+TEST_P(HeroSweep, WinsEveryLevelWithoutABoss) {
+    for (int level = 1; level <= kLevelCount; ++level) {
+        if (level % 4 != 0) clear(level);
+    }
+}
+
+TEST_P(HeroSweep, BeatsEveryBoss) {
+    for (int boss = 1; boss <= kBossCount; ++boss) clear(boss * 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heroes, HeroSweep, testing::ValuesIn(kHeroes),
+                         [](const auto& hero) { return hero.param.name; });
+
+class BossModeSweep : public GameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(BossModeSweep, EachWinOpensTheNextDifficulty) {
+    constexpr int kHard = 3;
+    const int boss = GetParam();
+    const HeroNumber hero = kHeroes[boss % std::size(kHeroes)].number;
+    playtest::writeSave({.level = 10, .hero = hero, .upgradeLevel = 10 + 3 * boss, .reviveItems = kRevives});
+    openBossMode(*this);
+    for (int difficulty = 1; difficulty <= kHard; ++difficulty) {
+        chooseBoss(*this, boss, difficulty);
+        buyUpgrades(*this);
+        startBattle(*this, hero);
+        ASSERT_EQ(playBattle(*this, kStallSeconds).outcome, Outcome::Won) << "difficulty " << difficulty;
+        leaveBattle(*this);
+        EXPECT_EQ(getDataByKey(BOSS_COMPLEXITY[boss - 1]), std::min(difficulty + 1, kHard));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, BossModeSweep, testing::Range(1, kBossCount + 1));
+
+}  // namespace
+}  // namespace lw::game
