@@ -8,12 +8,13 @@ namespace {
 
 /// How many moving things a person keeps an eye on: those that will come closest soonest.
 constexpr std::size_t kAttention = 8;
+constexpr float kUrgencyPerMoment = 8;  // points of distance that weigh as much
 
 // It looks 0.8 s ahead, at moments three steps apart.
 constexpr int kMoments = 16;
 constexpr float kMomentSteps = 3;
 constexpr float kHorizonSteps = kMoments * kMomentSteps;
-constexpr float kWarningLeadSteps = 20;  // it wants to be out of a warned place this early
+constexpr float kWarningLeadSteps = 12;  // it wants to be out of a warned place this early
 
 constexpr Size kHeroBox{25, 25};
 constexpr Point kHeroBoxOffset{0, 17.5f};
@@ -22,6 +23,7 @@ constexpr float kComfortGap = 28;
 // Costs. Being one point out of the line of fire costs about 1.
 constexpr float kHitCost = 3000;
 constexpr float kCloseShaveCost = 500;
+constexpr float kNotYetShare = 0.015f;  // of those two, in a warned place before its time
 constexpr float kLaterDiscount = 0.88f;  // for each moment: what is far off can still be dodged
 constexpr float kLesserTargetCost = 200;
 constexpr float kAltitudeCost = 0.45f;
@@ -46,29 +48,35 @@ struct Hazard {
     Point centre;  // at the first
     Point stride;
     Size half;
-    int firstMoment = 0;
-    float urgency = 0;  // the lower, the more
+    float firstMoment = 0;
+    float lastMoment = 0;
+    float urgency = std::numeric_limits<float>::max();  // the lower, the more
 
-    float gapAt(int moment, Point hero) const {
-        const Point offset = centre + stride * static_cast<float>(moment) - hero;
+    float gapAt(float moment, Point hero) const {
+        const Point offset = centre + stride * moment - hero;
         return std::max(std::abs(offset.x) - half.width, std::abs(offset.y) - half.height);
     }
 };
 
+Point placeAt(float moment, Point goal, const Situation& situation) {
+    const float way = std::max(distance(situation.hero, goal), 1.0f);
+    return mix(situation.hero, goal, std::min(situation.speed * kMomentSteps * (moment + 1) / way, 1.0f));
+}
+
 Hazard hazardOf(const Thing& danger, const Situation& situation) {
-    constexpr float kUrgencyPerMoment = 8;
     const Point stride = danger.velocity * kMomentSteps;
-    const float safeSteps = danger.harmIn - situation.glanceAge - kWarningLeadSteps;
-    Hazard hazard{
-        .centre = danger.boxAfter(situation.glanceAge + kMomentSteps).center() - kHeroBoxOffset,
-        .stride = stride,
-        .half = {(danger.box.width + kHeroBox.width + std::abs(stride.x)) / 2,
-                 (danger.box.height + kHeroBox.height + std::abs(stride.y)) / 2},
-        .firstMoment = static_cast<int>(std::clamp(safeSteps, 0.0f, kHorizonSteps / 2) / kMomentSteps),
-        .urgency = std::numeric_limits<float>::max()};
-    for (int moment = 0; moment < kMoments; ++moment) {
-        hazard.urgency = std::min(hazard.urgency, hazard.gapAt(moment, situation.hero) +
-                                                      kUrgencyPerMoment * static_cast<float>(moment));
+    const float lag = situation.glanceAge + kMomentSteps;
+    Hazard hazard{.centre = danger.boxAfter(lag).center() - kHeroBoxOffset,
+                  .stride = stride,
+                  .half = {(danger.box.width + kHeroBox.width + std::abs(stride.x)) / 2,
+                           (danger.box.height + kHeroBox.height + std::abs(stride.y)) / 2},
+                  .firstMoment = (danger.harmIn - lag - kWarningLeadSteps) / kMomentSteps,
+                  .lastMoment = (danger.harmUntil - lag) / kMomentSteps + 1};
+    for (int index = 0; index < kMoments; ++index) {
+        const auto moment = static_cast<float>(index);
+        const float gap = std::min(hazard.gapAt(moment, situation.hero),
+                                   hazard.gapAt(moment, placeAt(moment, situation.lastGoal, situation)));
+        hazard.urgency = std::min(hazard.urgency, gap + kUrgencyPerMoment * moment);
     }
     return hazard;
 }
@@ -88,17 +96,17 @@ std::vector<Hazard> heededHazards(const Glance& glance, const Situation& situati
 }
 
 float riskOf(Point goal, const std::vector<Hazard>& hazards, const Situation& situation) {
-    const float way = std::max(distance(situation.hero, goal), 1.0f);
     float risk = 0;
     float weight = 1;
-    for (int moment = 0; moment < kMoments; ++moment) {
-        const float flown = situation.speed * kMomentSteps * static_cast<float>(moment + 1);
-        const Point hero = mix(situation.hero, goal, std::min(flown / way, 1.0f));
+    for (int index = 0; index < kMoments; ++index) {
+        const auto moment = static_cast<float>(index);
+        const Point hero = placeAt(moment, goal, situation);
         for (const Hazard& hazard : hazards) {
             const float gap = hazard.gapAt(moment, hero);
-            if (gap >= kComfortGap || moment < hazard.firstMoment) continue;
+            if (gap >= kComfortGap || moment > hazard.lastMoment) continue;
             const float closeness = std::min(1 - gap / kComfortGap, 2.0f);
-            risk += weight * (kCloseShaveCost * closeness * closeness + (gap <= 0 ? kHitCost : 0));
+            const float cost = kCloseShaveCost * closeness * closeness + (gap <= 0 ? kHitCost : 0);
+            risk += weight * cost * (moment < hazard.firstMoment ? kNotYetShare : 1);
         }
         weight *= kLaterDiscount;
     }

@@ -32,13 +32,14 @@ constexpr float kBossFadeIn = 0.6f;
 constexpr float kBoltLane = 70;
 constexpr float kBeamLane = 100;
 constexpr float kBeamDelay = 1;
+constexpr float kWheelBeamEnd = 1.5f;
 constexpr float kCageFloorDrop = 60;  // of the level beam, below its launch point
 constexpr Size kBlast{190, 190};
 constexpr float kBombFuse = 1.5f;
 constexpr float kBombSpeed = 22;  // points a step, once it has got going
 constexpr Size kSmallCross{460, 540};
 constexpr float kSmallCrossLane = 40;
-constexpr float kSmallCrossRise = 50;  // of its level beam
+
 
 enum class Kind { Other, Ignored, Picture, Monster, Boss, Bullet, Laser, Bomb, Warning, Drop, Cover };
 
@@ -76,6 +77,11 @@ Meaning meaningOf(const Node& node) {
 
 bool shows(const Sprite& sprite, std::string_view pictureStart) {
     return sprite.frame() && sprite.frame()->name().starts_with(pictureStart);
+}
+
+bool carries(const Node& node, std::string_view pictureStart) {
+    return std::ranges::any_of(findAll<Sprite>(node.children()),
+                               [pictureStart](const Sprite* child) { return shows(*child, pictureStart); });
 }
 
 Rect hitBoxOf(const Node& unit) {
@@ -141,10 +147,17 @@ void PilotSight::seeBoss(Node& boss) {
 }
 
 void PilotSight::seeLaser(Node& laser) {
+    const Point source = laser.worldPosition();
+    // The wheels close in from both sides, and the way out is through a beam that has just ended.
+    if (carries(laser, "special_7_")) {
+        warn(laser, columnBelow(source, kBeamLane), kBeamDelay);
+        Thing& beam = mGlance.dangers.back();
+        beam.harmUntil = beam.harmIn + (kWheelBeamEnd - kBeamDelay) * kStepsPerSecond;
+        return;
+    }
     if (const Rect beam = hitBoxOf(laser); beam.width > 0) return mGlance.dangers.push_back({beam});
 
     // Launch points fire down, but for the two at the foot of the cage: one along, one up.
-    const Point source = laser.worldPosition();
     if (source.y >= mWindow.center().y) return warn(laser, columnBelow(source, kBeamLane), kBeamDelay);
     warn(laser, columnBelow({source.x, mWindow.top()}, kBeamLane), kBeamDelay);
     warn(laser, Rect::around({mWindow.center().x, source.y - kCageFloorDrop}, {mWindow.width, kBeamLane}),
@@ -161,8 +174,7 @@ void PilotSight::seeBomb(Node& bomb) {
         return mGlance.dangers.push_back({.box = blast, .harmIn = kBombFuse * kStepsPerSecond - motion.age});
 
     // Only a frost burst goes off as it lands, so only its line of flight must be left.
-    const std::vector<Sprite*> pictures = findAll<Sprite>(bomb.children());
-    if (!pictures.empty() && shows(*pictures.front(), "special_9_")) {
+    if (carries(bomb, "special_9_")) {
         mGlance.dangers.push_back({blast, motion.velocity * (kBombSpeed / speed)});
     }
 }
@@ -176,7 +188,7 @@ void PilotSight::seeMarker(Sprite& sprite) {
     // The spark that a cross of beams will go through. That of the small cross is the larger one.
     if (sprite.scaleX() > 1) {
         warn(sprite, Rect::around(place, {kSmallCrossLane, kSmallCross.height}), kBeamDelay);
-        warn(sprite, Rect::around(place + Point{0, kSmallCrossRise}, {kSmallCross.width, kSmallCrossLane}),
+        warn(sprite, Rect::around(place, {kSmallCross.width, kSmallCrossLane}),
              kBeamDelay);
     } else {
         warn(sprite, columnBelow({place.x, mWindow.top()}, kBeamLane), kBeamDelay);

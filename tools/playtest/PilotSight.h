@@ -2,6 +2,7 @@
 // next. What a warning announces they know as a player does who has met it before.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <random>
 #include <unordered_map>
@@ -21,7 +22,8 @@ struct Thing {
     Rect box;
     Point velocity;    // points a step
     float harmIn = 0;  // steps until a warning comes true
-    float worth = 1;   // of a target or a drop
+    float harmUntil = std::numeric_limits<float>::infinity();  // steps, where it is known
+ float worth = 1;   // of a target or a drop
 
     Rect boxAfter(float steps) const { return Rect::around(box.center() + velocity * steps, box.size()); }
 };
