@@ -110,7 +110,7 @@ void Pilot::decide(const Glance& seen) {
         mNextTap = now + kReadingSteps;
         return;
     }
-    if (!mHero) return mGoal.reset();
+    if (!mHero || !Rect::of(director().winSize()).contains(mHero->position())) return mGoal.reset();
 
     if (const Button* button = wantsToTransform(seen) ? readyTransformButton() : nullptr) {
         mTap = button->worldBox().center();
@@ -150,7 +150,7 @@ void Pilot::act() {
     } else if (mTap) {
         mFinger.goTo(*mTap, hasJustLooked());
         mIsTapping = mFinger.isDown();
-    } else if (mIsReading || !mHero || !mGoal || !field().contains(mHero->position())) {
+    } else if (mIsReading || !mHero || !mGoal ) {
         mFinger.lift();
     } else {
         steer();
