@@ -13,7 +13,7 @@ using playtest::Outcome;
 constexpr int kRevives = 99;
 constexpr double kStallSeconds = 900;
 
-class HeroSweep : public GameTest, public testing::WithParamInterface<HeroIdentity> {
+class HeroSweep : public GameTest, public testing::WithParamInterface<const char*> {
 protected:
     void clear(int level) {
         SCOPED_TRACE(formatted("level %d", level));
@@ -21,9 +21,9 @@ protected:
         // About what the campaign can afford by then.
         const int upgradeLevel = 4 + level * 2 / 3;
         saveDataByKeyValue(KEY_UPGRADE_LEVEL, 0);
-        enterLevel(*this, {level, GetParam().number, upgradeLevel, kRevives});
+        enterLevel(*this, {level, heroNamed(GetParam()), upgradeLevel, kRevives});
         ASSERT_EQ(playBattle(*this, kStallSeconds).outcome, Outcome::Won);
-        EXPECT_EQ(getStringDataByKey(KEY_HERO_NAME), GetParam().name);
+        EXPECT_EQ(getStringDataByKey(KEY_HERO_NAME), GetParam());
         EXPECT_EQ(getDataByKey(KEY_LEVELS_CLEARED), level);
         EXPECT_THAT(package().missing(), testing::IsEmpty());
     }
@@ -39,16 +39,17 @@ TEST_P(HeroSweep, BeatsEveryBoss) {
     for (int boss = 1; boss <= kBossCount; ++boss) clear(boss * 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Heroes, HeroSweep, testing::ValuesIn(kHeroes),
-                         [](const auto& hero) { return hero.param.name; });
+INSTANTIATE_TEST_SUITE_P(Heroes, HeroSweep, testing::Values("Pellan", "Verdax", "Ravok", "Kestrin", "Tavik"));
 
 class BossModeSweep : public GameTest, public testing::WithParamInterface<int> {};
 
 TEST_P(BossModeSweep, EachWinOpensTheNextDifficulty) {
     constexpr int kHard = 3;
+    constexpr int kBossModePrice = 100000;
     const int boss = GetParam();
     const HeroNumber hero = kHeroes[boss % std::size(kHeroes)].number;
     playtest::writeSave({.level = 10, .hero = hero, .upgradeLevel = 10 + 3 * boss, .reviveItems = kRevives});
+    addToData(KEY_COINS, kBossModePrice);
     openBossMode(*this);
     for (int difficulty = 1; difficulty <= kHard; ++difficulty) {
         chooseBoss(*this, boss, difficulty);

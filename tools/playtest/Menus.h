@@ -17,7 +17,7 @@ void answerPrompts(Player& player);
 // From the splash screen or the main menu.
 
 void openLevelMap(Player& player);
-/// Accepts the offer that unlocks it, if need be.
+/// Pays to unlock it, if need be.
 void openBossMode(Player& player);
 
 // To the preparation screen.

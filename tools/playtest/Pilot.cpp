@@ -150,7 +150,7 @@ void Pilot::act() {
     } else if (mTap) {
         mFinger.goTo(*mTap, hasJustLooked());
         mIsTapping = mFinger.isDown();
-    } else if (mIsReading || !mHero || !mGoal ) {
+    } else if (mIsReading || !mHero || !mGoal) {
         mFinger.lift();
     } else {
         steer();

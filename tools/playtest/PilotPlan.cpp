@@ -23,7 +23,7 @@ constexpr float kComfortGap = 28;
 // Costs. Being one point out of the line of fire costs about 1.
 constexpr float kHitCost = 3000;
 constexpr float kCloseShaveCost = 500;
-constexpr float kNotYetShare = 0.015f;  // of those two, in a warned place before its time
+constexpr float kNotYetShare = 0.015f;   // of those two, in a warned place before its time
 constexpr float kLaterDiscount = 0.88f;  // for each moment: what is far off can still be dodged
 constexpr float kLesserTargetCost = 200;
 constexpr float kAltitudeCost = 0.45f;

@@ -40,7 +40,6 @@ constexpr float kBombSpeed = 22;  // points a step, once it has got going
 constexpr Size kSmallCross{460, 540};
 constexpr float kSmallCrossLane = 40;
 
-
 enum class Kind { Other, Ignored, Picture, Monster, Boss, Bullet, Laser, Bomb, Warning, Drop, Cover };
 
 struct Meaning {
@@ -188,8 +187,7 @@ void PilotSight::seeMarker(Sprite& sprite) {
     // The spark that a cross of beams will go through. That of the small cross is the larger one.
     if (sprite.scaleX() > 1) {
         warn(sprite, Rect::around(place, {kSmallCrossLane, kSmallCross.height}), kBeamDelay);
-        warn(sprite, Rect::around(place, {kSmallCross.width, kSmallCrossLane}),
-             kBeamDelay);
+        warn(sprite, Rect::around(place, {kSmallCross.width, kSmallCrossLane}), kBeamDelay);
     } else {
         warn(sprite, columnBelow({place.x, mWindow.top()}, kBeamLane), kBeamDelay);
         warn(sprite, Rect::around({mWindow.center().x, place.y}, {mWindow.width, kBeamLane}), kBeamDelay);

@@ -20,10 +20,10 @@ namespace lw::playtest {
 
 struct Thing {
     Rect box;
-    Point velocity;    // points a step
-    float harmIn = 0;  // steps until a warning comes true
+    Point velocity;                                            // points a step
+    float harmIn = 0;                                          // steps until a warning comes true
     float harmUntil = std::numeric_limits<float>::infinity();  // steps, where it is known
- float worth = 1;   // of a target or a drop
+    float worth = 1;                                           // of a target or a drop
 
     Rect boxAfter(float steps) const { return Rect::around(box.center() + velocity * steps, box.size()); }
 };
