@@ -30,7 +30,7 @@ BossModeLayer::BossModeLayer() {
     bossModeLayer = this;
     m_BossModeStack = mOpenPictures.get();
     m_BossModeCloseStack = mLockedPictures.get();
-    // Every way out of a boss fight leads here.
+    // The fight that it was chosen for, if any, has been left.
     gameConfig().setComplexTag(0);
 }
 

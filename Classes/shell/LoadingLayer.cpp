@@ -4,7 +4,6 @@
 #include "audio/Audio.h"
 #include "battle/BattleSheets.h"
 #include "core/Log.h"
-#include "data/GameConfig.h"
 #include "data/TutorialSteps.h"
 #include "host/Services.h"
 #include "scene/Director.h"
@@ -50,8 +49,6 @@ void preLoadBossResoures(int level) {
 
 const ScreenFile screens::kLoading{"LoadingLayer.ccbi", "LoadingLayer", LoadingLayerLoader::loader()};
 
-LoadingLayer::LoadingLayer() : mDifficulty(gameConfig().getComplexTag()) {}
-
 void LoadingLayer::bind(Bindings& layout) {
     layout.member("mNode", mNode);
     layout.member("mTipsVar", mTipsVar);
@@ -94,7 +91,6 @@ void LoadingLayer::preLoadingGameResoures() {
 
 void LoadingLayer::loadingCallFunc() {
     audio().end();
-    gameConfig().setComplexTag(mDifficulty);
     openGameLayer(screens::kBattle);
 }
 

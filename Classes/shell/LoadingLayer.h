@@ -13,8 +13,6 @@ public:
     /// Loads the sheets of the stored level, or in boss mode those of the chosen boss.
     static void preLoadingGameResoures();
 
-    LoadingLayer();
-
 private:
     void bind(Bindings& layout) override;
     void onEnter() override;
@@ -24,8 +22,6 @@ private:
 
     RefPtr<Node> mNode;
     RefPtr<TextLabel> mTipsVar;
-    /// The boss-mode difficulty, which the screen before this one clears as it goes.
-    int mDifficulty;
 };
 
 using LoadingLayerLoader = LayerLoader<LoadingLayer>;
