@@ -1,5 +1,6 @@
 #include "menus/GameStartLayer.h"
 
+#include "actions/Actions.h"
 #include "core/Log.h"
 #include "data/GameConfig.h"
 #include "data/Globals.h"
@@ -7,7 +8,6 @@
 #include "menus/NewbieGuide.h"
 #include "scene/Director.h"
 #include "scene/ParticleSystem.h"
-#include "shell/Animations.h"
 #include "shell/Sounds.h"
 #include "shell/TemplateALayer.h"
 
@@ -19,7 +19,11 @@ constexpr Size kStripCellSize{1080, 320};
 constexpr Point kStripPlace{0, 50};
 
 constexpr int kMostFreeDrawsShown = 9;  // the badge has room for one character
+
+// The upgrade button.
 constexpr int kSparksZOrder = 100;
+constexpr int kFlashFrames = 5;
+constexpr float kFlashFrameSeconds = 0.08f;
 
 constexpr int kFarewellZOrder = 1000;
 constexpr int kTextTag = 1000;
@@ -68,6 +72,7 @@ void GameStartLayer::bind(Bindings& layout) {
 void GameStartLayer::onNodeLoaded() {
     mCounter = BattlePowerCounter::create();
     mFightingCountVar->addChild(mCounter);
+    mFlashFrames = spriteFrameCache().frames("bt007_0%d.png", kFlashFrames);  // the layout loads their sheet
     blinkAnimation();
     createHeroStrip();
     scheduleOnce(&GameStartLayer::gameStartCall, kRewardDelay);
@@ -137,11 +142,9 @@ void GameStartLayer::blinkAnimation() {
 }
 
 void GameStartLayer::upBtnAnimation() {
-    constexpr int kFrames = 5;
-    constexpr float kSecondsPerFrame = 0.08f;
     buttonEffectsSprite->setVisible(true);
-    buttonEffectsSprite->runAction(playFrames("bt007_0%d.png", kSecondsPerFrame, kFrames));
-    scheduleOnce(&GameStartLayer::upBtnScale, kFrames * kSecondsPerFrame);
+    buttonEffectsSprite->runAction(animate(mFlashFrames, kFlashFrameSeconds));
+    scheduleOnce(&GameStartLayer::upBtnScale, kFlashFrames * kFlashFrameSeconds);
 }
 
 void GameStartLayer::upBtnScale() {

@@ -105,6 +105,7 @@ private:
     RefPtr<Node> mUpgradeBtNode;
     RefPtr<Button> mUpgradeBtvar;
     RefPtr<Sprite> buttonEffectsSprite;
+    SpriteFrames mFlashFrames;  // held, since the flash goes on whoever empties the cache
 };
 
 using GameStartLayerLoader = LayerLoader<GameStartLayer>;

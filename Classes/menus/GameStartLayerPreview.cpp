@@ -11,13 +11,8 @@ namespace lw::game {
 namespace {
 
 constexpr const char* kSheets[] = {
-    "Published-iOS/Hero/Pellan.plist",
-    "Published-iOS/Hero/Verdax.plist",
-    "Published-iOS/Hero/Tavik.plist",
-    "Published-iOS/Hero/Kestrin.plist",
-    "Published-iOS/Hero/Ravok.plist",
-    "Published-iOS/Hero/Supurt.plist",
-    "Published-iOS/ccbResources/bt007Effect.plist",
+    "Published-iOS/Hero/Pellan.plist",  "Published-iOS/Hero/Verdax.plist", "Published-iOS/Hero/Tavik.plist",
+    "Published-iOS/Hero/Kestrin.plist", "Published-iOS/Hero/Ravok.plist",  "Published-iOS/Hero/Supurt.plist",
 };
 
 constexpr const char* kStarRowNames[] = {"hp", "attack", "stronger"};
