@@ -41,7 +41,7 @@ Boss::Boss(Effects* effects)
       mBHp(mConfig.hpValue) {
     mBoss = this;
     bBossHPArticle = mHpBar.get();
-    addChild(mBodySprite);
+    addChild(mBodySprite, -1);  // behind the outline of its hit box
     mHpBar->setPosition({mBodySprite->contentSize().width / 4, 0});
     mBodySprite->addChild(mHpBar);
     mSpecialLine->comeOnStage(mConfig.enterAnimation);
@@ -83,6 +83,10 @@ void Boss::update(float /*seconds*/) {
     strikeHero(coolideRect(), mConfig.damage);
 }
 
+void Boss::draw(Renderer& renderer, const DrawState& /*state*/) const {
+    outlineHitBox(renderer, *this);
+}
+
 // Special attacks.
 
 void Boss::bBossSuspendedMovement() {
@@ -102,7 +106,7 @@ void Boss::bBossResumeMovement() {
 
 void Boss::loadingBeforeBoss_dialog() {
     if (isGameMode(kBossMode)) {
-        talkEnd();
+        talkEnd();  // no dialogue, but the buttons come back as after one
     } else {
         openDialogue(mConfig.BeforeBoss_plotDialogueID);
     }

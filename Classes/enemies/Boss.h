@@ -68,6 +68,7 @@ public:
 
 private:
     void update(float seconds) override;
+    void draw(Renderer& renderer, const DrawState& state) const override;
     const BossConfig& runningPhase() const;
     void showPose(int pose);
     void openDialogue(const std::string& dialogueId);

@@ -15,7 +15,9 @@ constexpr int kGlowZOrder = 2;
 constexpr float kStretch = 30;
 /// How far down its glow a roar begins.
 constexpr float kMouthDepth = 0.26f;
-constexpr Point kFunnelPlace{0, -70};
+constexpr float kFunnelY = -70;
+constexpr float kAimLineWidth = 6;
+constexpr int kAimLineOpacity = 170;
 
 /// The frames "special_<look>_<series>01.png" onwards, for ever.
 Sprite* animated(BossLaserBullet::Look look, int series, float secondsPerFrame, int frameCount) {
@@ -32,6 +34,14 @@ Sprite* throbbing(const char* frame, float seconds, float narrow, float wide, fl
     return sprite;
 }
 
+/// What comes out of the wheel.
+Sprite* pouring(const char* frame, float scaleY) {
+    constexpr float kNarrow = 0.5f;
+    Sprite* sprite = throbbing(frame, 0.08f, kNarrow, 0.7f, scaleY);
+    sprite->setScaleX(kNarrow);
+    return sprite;
+}
+
 }  // namespace
 
 BossLaserBullet::BossLaserBullet(const Setup& setup) : BossWeapon(setup.damage), mSetup(setup) {
@@ -42,10 +52,12 @@ BossLaserBullet::BossLaserBullet(const Setup& setup) : BossWeapon(setup.damage),
             break;
         case Look::Wheel:
             addWheel();
+            aimWith(makeWheelRod());
             schedule(&BossLaserBullet::launchFromWheel, setup.delayTime);
             break;
         case Look::Rod:
             addGlow(4);
+            aimWith(makeLongRod());
             scheduleOnce(&BossLaserBullet::launchRod, setup.delayTime);
             break;
         case Look::Dart: launchDart(); break;
@@ -67,39 +79,56 @@ void BossLaserBullet::addWheel() {
 }
 
 void BossLaserBullet::launchRoar() {
-    addRod(throbbing("special_3_2.png", 0.1f, 1.1f, 1.2f, kStretch),
-           {0, -kMouthDepth * mLaunchPoint->contentSize().height});
+    Sprite* rod = throbbing("special_3_2.png", 0.1f, 1.1f, 1.2f, kStretch);
+    rod->setPositionY(-kMouthDepth * mLaunchPoint->contentSize().height);
+    addRod(rod);
 }
 
 void BossLaserBullet::launchFromWheel() {
-    const auto pouring = [](const char* frame, float scaleY) {
-        constexpr float kNarrow = 0.5f;
-        Sprite* sprite = throbbing(frame, 0.08f, kNarrow, 0.7f, scaleY);
-        sprite->setScaleX(kNarrow);
-        return sprite;
-    };
     mLaunchPoint = pouring("special_7_2.png", 1);
-    mLaunchPoint->setPosition(kFunnelPlace);
+    mLaunchPoint->setPositionY(kFunnelY);
     addChild(mLaunchPoint);
-    addRod(pouring("special_7_3.png", kStretch), kFunnelPlace - Point{0, mSetup.offset});
+    addRod(makeWheelRod());
 }
 
 void BossLaserBullet::launchRod() {
     mLaunchPoint->setVisible(!mSetup.isHiddenLaunchPoint);
-    Sprite* rod = animated(mSetup.look, 2, 0.05f, 5);
-    rod->setScaleY(winSize.height / rod->contentSize().height);
-    if (mSetup.isRotating) rod->setRotation(mSetup.rotationAngle);
-    addRod(rod, {0, -mSetup.offset});
+    addRod(makeLongRod());
 }
 
 void BossLaserBullet::launchDart() {
-    addRod(animated(mSetup.look, mSetup.isRotating ? 2 : 3, 0.2f, 2), {});
+    addRod(animated(mSetup.look, mSetup.isRotating ? 2 : 3, 0.2f, 2));
 }
 
-void BossLaserBullet::addRod(Sprite* rod, Point place) {
+Sprite* BossLaserBullet::makeWheelRod() const {
+    Sprite* rod = pouring("special_7_3.png", kStretch);
+    rod->setPositionY(kFunnelY - mSetup.offset);
+    return rod;
+}
+
+Sprite* BossLaserBullet::makeLongRod() const {
+    Sprite* rod = animated(mSetup.look, 2, 0.05f, 5);
+    rod->setScaleY(winSize.height / rod->contentSize().height);
+    if (mSetup.isRotating) rod->setRotation(mSetup.rotationAngle);
+    rod->setPositionY(-mSetup.offset);
+    return rod;
+}
+
+/// Shows `rod` as a harmless thread. A launch point may lie under the HUD, and does not show which way its
+/// beam will go.
+void BossLaserBullet::aimWith(Sprite* rod) {
+    mAimLine = rod;
+    rod->stopAllActions();
+    rod->setAnchor(mSetup.anchor);
+    rod->setScaleX(kAimLineWidth / rod->contentSize().width);
+    rod->setOpacity(kAimLineOpacity);
+    addChild(rod, -1);
+}
+
+void BossLaserBullet::addRod(Sprite* rod) {
+    if (mAimLine) mAimLine->removeFromParent();
     mRod = rod;
     rod->setAnchor(mSetup.anchor);
-    rod->setPosition(place);
     addChild(rod);
 }
 

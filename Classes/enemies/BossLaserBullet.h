@@ -1,5 +1,5 @@
-// A beam of a special attack. Most show a launch point first, as a warning, and the beam itself, the rod,
-// after a delay. The rod hurts for as long as it lasts.
+// A beam of a special attack. Most warn first, with a launch point and a thin line, and bring the beam
+// itself, the rod, after a delay. The rod hurts for as long as it lasts.
 #pragma once
 
 #include "enemies/BossWeapon.h"
@@ -42,11 +42,15 @@ private:
     void launchRoar();
     void launchFromWheel();
     void launchRod();
+    Sprite* makeWheelRod() const;
+    Sprite* makeLongRod() const;
+    void aimWith(Sprite* rod);
     void launchDart();
-    void addRod(Sprite* rod, Point place);
+    void addRod(Sprite* rod);
 
     Setup mSetup;
     RefPtr<Sprite> mLaunchPoint;
+    RefPtr<Sprite> mAimLine;
     RefPtr<Sprite> mRod;
 };
 

@@ -28,6 +28,9 @@ public:
 
 private:
     void advance() override;
+    void draw(Renderer& renderer, const DrawState& /*state*/) const override {
+        outlineHitBox(renderer, *this);
+    }
 
     Size mHitSize;
     float mFallSpeed;

@@ -35,7 +35,8 @@ void Boss::beganToMove() {
     mPhaseBehaviors = rowsOf(gamelayer->mBossBehaviorVector, phase.phaseBehaviorId);
     mSpecialLine->startMovement(phase.bossRoute);
     bTimerToZero();
-    if (mHero) mHero->heroAction(Hero::ActionState::Attack);
+    // A hero who has transformed meanwhile is firing already, and keeps its form and its shield.
+    if (mHero && !gameConfig().getIsRegration()) mHero->heroAction(Hero::ActionState::Attack);
     mIsHpOut = false;
 }
 

@@ -37,4 +37,9 @@ void EnemyBullet::update(float /*seconds*/) {
     if (hasLeftWindow(position()) || strikeHero(coolideRect(), mBulletDamage)) destroy();
 }
 
+void EnemyBullet::draw(Renderer& renderer, const DrawState& state) const {
+    Sprite::draw(renderer, state);
+    outlineHitBox(renderer, *this);
+}
+
 }  // namespace lw::game

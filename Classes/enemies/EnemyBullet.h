@@ -26,6 +26,8 @@ protected:
     void update(float seconds) override;
 
 private:
+    void draw(Renderer& renderer, const DrawState& state) const override;
+
     Point mVelocity;  // points per step
     float mHeading = 0;
     int mSpeed;

@@ -4,6 +4,7 @@
 #include "data/GameConfig.h"
 #include "data/Globals.h"
 #include "enemies/Boss.h"
+#include "render/Renderer.h"
 
 namespace lw::game {
 
@@ -26,6 +27,14 @@ bool isBossOut() {
 
 bool hasLeftWindow(Point point) {
     return point.x < 0 || point.x >= winSize.width || point.y < 0 || point.y > winSize.height;
+}
+
+void outlineHitBox(Renderer& renderer, const UnitSprite& unit) {
+    if (!gameConfig().getIsDraw()) return;
+    constexpr Color kGrey{100, 100, 100};
+    const Rect box = unit.coolideRect();
+    for (const float x : {box.x, box.right()}) renderer.fill({x, box.y, 1, box.height}, {}, kGrey);
+    for (const float y : {box.y, box.top()}) renderer.fill({box.x, y, box.width, 1}, {}, kGrey);
 }
 
 }  // namespace lw::game

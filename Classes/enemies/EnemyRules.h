@@ -3,7 +3,13 @@
 
 #include "core/Geometry.h"
 
+namespace lw {
+class Renderer;
+}
+
 namespace lw::game {
+
+class UnitSprite;
 
 /// The content counts time in ticks of this many seconds.
 constexpr float kTick = 0.1f;
@@ -18,5 +24,8 @@ bool isBossOut();
 
 /// Whether the centre of a bullet has left the window.
 bool hasLeftWindow(Point point);
+
+/// Draws its hit box in grey, while GameConfig's debugging switch `getIsDraw` is on.
+void outlineHitBox(Renderer& renderer, const UnitSprite& unit);
 
 }  // namespace lw::game

@@ -14,14 +14,20 @@ namespace lw::game {
 namespace {
 
 constexpr int kSmallKind = 8;
+/// Flies as a small copy of its blast, and bursts on arrival.
+constexpr int kImpactKind = 9;
 
 // The numbers in the frame names.
 constexpr int kImpactFrame = 1;
+constexpr int kLandingFrame = 2;
 constexpr int kRayFrame = 2;
 constexpr int kSmallBlastFrame = 2;
 constexpr int kBlastFrame = 3;
 constexpr int kFirstBombFrame = 101;
 
+constexpr float kFlightSpeed = 1000;  // points per second, on average
+constexpr float kFlightEasing = 2;
+constexpr float kImpactFlightSeconds = 0.5f;
 constexpr float kImpactFlightScale = 0.3f;
 constexpr float kFuseSeconds = 1.5f;
 constexpr int kRays = 5;
@@ -29,7 +35,7 @@ constexpr float kRaySeconds = 1;
 constexpr float kBlastSeconds = 0.3f;
 
 int blastFrameOf(int kind) {
-    if (kind == ExplosionBullets::kImpactKind) return kImpactFrame;
+    if (kind == kImpactKind) return kImpactFrame;
     return kind == kSmallKind ? kSmallBlastFrame : kBlastFrame;
 }
 
@@ -56,6 +62,22 @@ std::string ExplosionBullets::frameName(int number) const {
 
 Rect ExplosionBullets::coolideRect() const {
     return mBombSprite ? Rect{} : Rect::around(position(), {mSetup.size, mSetup.size});
+}
+
+void ExplosionBullets::throwAt(Point target) {
+    const Point way = target - position();
+    if (mSetup.kind == kImpactKind) markLanding(way);
+    const float seconds = mSetup.kind == kImpactKind ? kImpactFlightSeconds : way.length() / kFlightSpeed;
+    runAction(
+        sequence(easeIn(moveBy(seconds, way), kFlightEasing), call(this, &ExplosionBullets::readyBlast)));
+}
+
+/// A bomb without a fuse would give no warning. Its mark undoes the bomb's motion, and so lies still.
+void ExplosionBullets::markLanding(Point way) {
+    Sprite* mark = Sprite::createWithFrame(frameName(kLandingFrame));
+    mark->setPosition(way);
+    mark->runAction(easeIn(moveBy(kImpactFlightSeconds, -way), kFlightEasing));
+    addChild(mark, -1);
 }
 
 void ExplosionBullets::readyBlast() {

@@ -8,9 +8,6 @@ namespace lw::game {
 
 class ExplosionBullets : public BossWeapon {
 public:
-    /// The kind that flies as a small copy of its blast, and bursts on arrival.
-    static constexpr int kImpactKind = 9;
-
     struct Setup {
         int kind;            ///< Numbers the pictures: 4, 5, 8 or 9.
         bool flash = false;  ///< Five rays grow from it while it waits.
@@ -25,14 +22,16 @@ public:
 
     explicit ExplosionBullets(const Setup& setup);
 
-    /// The bomb has arrived.
-    void readyBlast();
+    /// Flies from where it is to `target`, and goes off there.
+    void throwAt(Point target);
 
     /// Empty until it bursts.
     Rect coolideRect() const override;
 
 private:
     std::string frameName(int number) const;
+    void markLanding(Point way);
+    void readyBlast();
     void addRays();
     void explosionAnimation();
     void madeExplosionBullets();

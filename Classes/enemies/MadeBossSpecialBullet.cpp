@@ -50,9 +50,6 @@ constexpr BombAttack kBombs[] = {
     {RingBombs, {.kind = 4, .damage = 4, .size = 180, .ring = true}},
 };
 
-constexpr float kBombSpeed = 1000;  // points per second, on average
-constexpr float kImpactFlightSeconds = 0.5f;
-
 }  // namespace
 
 MadeBossSpecialBullet::MadeBossSpecialBullet(const BossSpecialAttackConfig& attack)
@@ -201,14 +198,10 @@ void MadeBossSpecialBullet::madeSpecialBullet(Point place) {
 
 void MadeBossSpecialBullet::launchExplosionBullets() {
     if (isBossOut()) return;
-    const Point target = pickSpot(gamelayer->mExplosivesLocationVector);
-    const float seconds = mSpecialAttackId == ImpactBombs ? kImpactFlightSeconds
-                                                          : distance(mBoss->position(), target) / kBombSpeed;
-
     ExplosionBullets* bomb = ExplosionBullets::creatExplosionBullet(
         std::ranges::find(kBombs, mSpecialAttackId, &BombAttack::attack)->bomb);
     bomb->setPosition(mBoss->position());
-    bomb->runAction(sequence(easeIn(moveTo(seconds, target), 2), call(bomb, &ExplosionBullets::readyBlast)));
+    bomb->throwAt(pickSpot(gamelayer->mExplosivesLocationVector));
     gamelayer->addChild(bomb);
 }
 

@@ -1,0 +1,179 @@
+// One monster at a time: its path, its fire and its end.
+#include "EnemyTest.h"
+#include "battle/WarningArea.h"
+#include "enemies/MonsterBullet.h"
+#include "enemies/MonsterPath.h"
+#include "shell/Sounds.h"
+
+namespace lw::game {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class MonsterTest : public EnemyTest {
+protected:
+    MonsterTest() { openEmptyField(2); }
+
+    WeakPtr<Monster> send(const MonsterGroupConfig& group) {
+        Monster* monster = Monster::create(gamelayer->mEffects, mType, group);
+        gamelayer->mCollisionLayer->monsterBatchNode(1)->addChild(monster);
+        mMonsterPath->getMonsterMovePath(*monster);
+        mMonsterArary->add(monster);
+        monster->commandMonsterBeganFight();
+        return monster;
+    }
+
+    /// One that has no path.
+    WeakPtr<Monster> standAt(Point place) {
+        const auto monster = send({});
+        monster->setPosition(place);
+        return monster;
+    }
+
+    /// The ticks, from 1, at which a monster with this pool fires. "G1" has shots at 0 and 2, "G2" at 1.
+    std::vector<int> firingTicks(const std::vector<MonsterBulletPoolConfig>& pool, int ticks) {
+        gamelayer->mMonsterBulletPoolConfigVector = pool;
+        gamelayer->mMonsterShootConfigVector = {{"G1", 0, "one"}, {"G1", 2, "one"}, {"G2", 1, "one"}};
+        gamelayer->mMonsterBulletBGConfigVector = {
+            {.key = "one", .bulletCoding = "bead", .bulletNumber = 1, .bulletGroup = 1}};
+        gamelayer->mMonsterBulletElementConfigVector = {{.key = "bead", .picID = 1, .FpsNumber = 1}};
+        mType.bulletType = "pool";
+        const auto monster = standAt({300, 700});
+        monster->mReadyFire();
+
+        std::vector<int> fired;
+        for (int tick = 1; tick <= ticks; ++tick) {
+            step(kStepsPerTick);
+            for (MonsterBullet* bullet : findAll<MonsterBullet>()) {
+                EXPECT_THAT(bullet->position(), IsAt(300, 680)) << "at the foot of the hit box";
+                fired.push_back(tick);
+                bullet->destroy();
+            }
+        }
+        monster->destroy();
+        return fired;
+    }
+
+    MonsterElementConfig mType{
+        .monsterId = 1, .hpValue = 149, .damage = 1, .score = 7, .standByFPS = 2, .width = 60, .height = 40};
+};
+
+TEST_F(MonsterTest, FliesInStopsForWholeSecondsAndLeavesWithoutReward) {
+    gamelayer->mMonsterOnePathConfigVector = {{3, 100, 4, 9, 100, 9, 1.5f, 0.5f, 1},
+                                              {3, 100, 0, 12, 3, -1, 1, 0.5f, 1}};
+    const auto monster = send({.route = 1, .routePath = 1});
+    EXPECT_THAT(monster->position(), IsAt(160, 960 + monster->contentSize().height));
+    wait(0.5);
+    EXPECT_THAT(monster->position(), IsAt(213, 480));
+    wait(1);
+    EXPECT_THAT(monster->position(), IsAt(213, 480));
+    step();
+    EXPECT_GT(monster->position().x, 214);
+    wait(1);
+    EXPECT_FALSE(monster);
+    EXPECT_TRUE(mMonsterArary->empty());
+    EXPECT_EQ(gameConfig().getKillMonsterTotal(), 0);
+
+    const auto next = send({.route = 2, .routePath = 1});
+    wait(0.5);
+    EXPECT_THAT(next->position(), IsAt(213, 640)) << "a coordinate of 0 is that of the monster before";
+}
+
+TEST_F(MonsterTest, FliesItsCurveInWholeSeconds) {
+    gamelayer->mMonsterTwoPathConfigVector = {{3, 9, 3, 18, 9, 18, 9, 9}};
+    const auto monster = send({.route = 1, .routePath = 2, .duration = 25});
+    wait(1);
+    EXPECT_THAT(monster->position(), IsAt(320, 840));
+    wait(1);
+    EXPECT_THAT(monster->position(), IsAt(480, 480));
+}
+
+TEST_F(MonsterTest, ARocketIsTwiceAsLargeAndComesAfterItsWarning) {
+    mType.monsterId = 1000;
+    mType.isWarning = true;
+    gamelayer->mMonsterTwoPathConfigVector = {{6, 100, 6, 12, 6, 6, 6, -1}};
+    const auto rocket = send({.route = 1, .routePath = 2, .duration = 10});
+    EXPECT_EQ(rocket->coolideRect().size(), (Size{120, 80}));
+    EXPECT_EQ(find<WarningArea>()->position().x, 320);
+    EXPECT_NEAR(secondsUntil([&] { return rocket->isVisible(); }), 1.5, kOneStep);
+    EXPECT_NEAR(secondsUntil([&] { return !rocket; }), 1, 0.1);
+}
+
+TEST_F(MonsterTest, ToursFourStopsAndTheFirstAgain) {
+    gamelayer->mMonsterPathThreeConfigVector = {
+        {6, 100, 3, 15, 9, 15, 9, 9, 3, 9, 6, 12, 1.9f, 0, 0, 2, 1, 1.5f, 1, 1, 1, 3}};
+    const auto monster = send({.route = 1, .routePath = 3});
+    const std::pair<double, Point> visits[] = {{2, {160, 800}}, {1, {480, 800}}, {1, {480, 480}},
+                                               {3, {160, 480}}, {2, {160, 800}}, {3, {320, 640}}};
+    for (const auto& [seconds, place] : visits) {
+        wait(seconds);
+        EXPECT_THAT(monster->position(), IsAt(place.x, place.y));
+    }
+}
+
+TEST_F(MonsterTest, FallsAllTheWayInItsHeightOverSixtySeconds) {
+    gamelayer->mMonsterFourthPathVector = {{3, 17}};
+    const auto monster = send({.route = 1, .routePath = 4});
+    const double start = 17 * 960.0 / 18;
+    const double end = -monster->contentSize().height;
+    wait(10);
+    EXPECT_THAT(monster->position(), IsAt(160, start + (end - start) * 10 / (start / 60)));
+}
+
+TEST_F(MonsterTest, WalksInAndPatrolsForEver) {
+    gamelayer->mMonsterEnterAniamtionConfigVector = {{"in", 10, 75, 0}, {"in", 10, 50, 800}};
+    gamelayer->mMonsterPathFifthConfigVector = {
+        {"path1", 5, 50, 2}, {"path1", 17.5f, 50, 5}, {"path1", 10, 50, 3}};
+    const auto monster = send({.route = 1, .routePath = 5, .enterAnimation = "in"});
+    EXPECT_THAT(monster->position(), IsAt(160, 1200));
+    for (const auto& [seconds, x] : {std::pair{0.5, 160}, {2, 80}, {5, 280}, {3, 160}, {2, 80}}) {
+        wait(seconds);
+        EXPECT_THAT(monster->position(), IsAt(x, 800));
+    }
+}
+
+TEST_F(MonsterTest, ItsPoolLoops) {
+    EXPECT_THAT(firingTicks({{35, "pool", "G1"}, {70, "pool", "G2"}}, 110),
+                ElementsAre(1, 3, 37, 71, 73, 107));
+    EXPECT_THAT(firingTicks({{10, "pool", "G2"}}, 25), ElementsAre(2, 12, 22));
+    EXPECT_THAT(firingTicks({{10, "pool", "G2"}, {20, "pool", "G2"}}, 15), ElementsAre(2, 2, 12, 12));
+    EXPECT_THAT(firingTicks({}, 15), ElementsAre());
+}
+
+TEST_F(MonsterTest, HurtsOnContactAndDiesOnceBelowZero) {
+    const int hitPoints = heroHp();
+    const auto monster = standAt({300, 500});
+    exposeHeroAt({335, 500});
+    wait(1);
+    EXPECT_EQ(heroHp(), hitPoints - 1);
+
+    monster->setHP(0);
+    monster->hurtExplode(*mHero);
+    EXPECT_TRUE(monster->isActive());
+    monster->setHP(-1);
+    monster->hurtExplode(*mHero);
+    EXPECT_FALSE(monster->isActive());
+
+    monster->destroy();
+    monster->destroy();
+    EXPECT_EQ(gameConfig().getKillMonsterTotal(), 1);
+    EXPECT_THAT(takeSounds(), Contains(sound::kSmallMonsterDies).Times(1));
+}
+
+TEST_F(MonsterTest, AFirecrackerBurstsByItselfWithItsDropsButNoScore) {
+    gamelayer->judgeBulletBackageIfThereIsA("BB999");
+    gamelayer->mPropsConfigVector = {{.key = "coins", .PP1 = 3}};
+    mType.drop = "coins";
+    mType.IsSinceDetonation = mType.isExplosionBullets = true;
+    mType.ExplosionBulletsId = "BB999";
+    const auto monster = standAt({300, 600});
+    EXPECT_NEAR(secondsUntil([&] { return !monster; }), 2.5, kOneStep);
+    EXPECT_EQ(findAll<MonsterBullet>().size(), 12);
+    EXPECT_EQ(mObjectArary->size(), 3);
+    EXPECT_EQ(gameConfig().getKillMonsterTotal(), 1);
+    EXPECT_EQ(gameConfig().getScoreValue(), 0);
+}
+
+}  // namespace
+}  // namespace lw::game
