@@ -64,6 +64,7 @@ void GameLayer::pause() {
 void GameLayer::keyBackClicked() {
     logLine("Android- KeyBackClicked!");
     if (!gameConfig().getIsAndroidBack() || gameConfig().getIsPuaseGame()) return;
+    if (mIsPaused) return;  // for the tutorial, whose text or pointer would take the dialog's touches
     gameConfig().setIsAndroidBack(false);
     pause();
 }
