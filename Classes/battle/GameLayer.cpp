@@ -229,7 +229,7 @@ void GameLayer::onTouchEnded(const Touch& /*touch*/) {
     if (mHero && !mIsPaused) mHero->heroAction(Hero::ActionState::Straight);
 }
 
-// Leaving. The globals that point into the battle clear themselves when it is gone, at the end of this step.
+// Leaving. The globals that point into the battle clear themselves when it is gone.
 
 void GameLayer::onExit() {
     gameConfig().setDuringRegration(false);  // the battle may be left in the middle of a cut-in
