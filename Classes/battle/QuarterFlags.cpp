@@ -13,16 +13,14 @@ void QuarterFlags::refresh(Point center, Size size, Size window) {
     const bool isBelow = box.top() < middle.y;
     const bool isAbove = box.y > middle.y;
 
-    if (box.x < middle.x && box.right() > middle.x) {
-        if (box.y == middle.y || box.top() == middle.y) return;
+    if (box.right() <= 0) return;
+    if (box.x <= middle.x && box.right() >= middle.x) {
         mQuarters = (isBelow ? 0 : kUpper) | (isAbove ? 0 : kLower);
         return;
     }
 
-    const bool isLeft = box.right() > 0 && box.right() < middle.x;
-    if (!isLeft && box.x <= middle.x) return;
     // Beyond the top or the bottom edge, it counts for the whole of its side.
-    mQuarters = isLeft ? kLeft : kRight;
+    mQuarters = box.right() < middle.x ? kLeft : kRight;
     if (isBelow && box.top() > 0) mQuarters &= kLower;
     if (isAbove && box.y < window.height) mQuarters &= kUpper;
 }

@@ -12,8 +12,8 @@ class QuarterFlags {
 public:
     enum Quarter : std::uint8_t { UpperLeft = 1, UpperRight = 2, LowerLeft = 4, LowerRight = 8 };
 
-    /// For a picture of `size` centred on `center`. One that lies wholly beyond the left edge, or has a
-    /// side exactly on a middle line, keeps the flags it had.
+    /// For a picture of `size` centred on `center`. One that touches a middle line is on both sides of
+    /// it; one that lies wholly beyond the left edge keeps the flags it had.
     void refresh(Point center, Size size, Size window);
 
     bool has(Quarter quarter) const { return (mQuarters & quarter) != 0; }

@@ -10,14 +10,13 @@ class LoadingLayer : public ScreenSwitchLayer {
 public:
     static LoadingLayer* create() { return make<LoadingLayer>(); }
 
-    /// Loads the sheets of the stored level, or in boss mode those of the chosen boss.
-    static void preLoadingGameResoures();
-
 private:
     void bind(Bindings& layout) override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void tipsFunction();
+    /// Loads the sheets of the stored level, or in boss mode those of the chosen boss.
+    static void preLoadingGameResoures();
     void loadingCallFunc();
 
     RefPtr<Node> mNode;

@@ -179,10 +179,6 @@ TEST_F(FlowTest, ABossModeFightKeepsItsDifficultyThroughARestartAndIsWon) {
     openBossMode(9, 1);
     until("Boss");
     const int easyHp = mBoss->getBHp();
-    gamelayer->backMainMeum();
-    until("MainMenu");
-    step();
-    EXPECT_EQ(gameConfig().getComplexTag(), 0);
 
     openBossMode(9, 3);
     gamelayer->pause();

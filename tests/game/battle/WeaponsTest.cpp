@@ -236,15 +236,15 @@ TEST_F(BeamTest, HitsFromTheMuzzleUpAndNothingBelow) {
     EXPECT_EQ(behind->getHP(), 1000);
 }
 
-TEST(QuarterFlagsTest, FollowsThePictureAndKeepsItsFlagsWhereNoRuleApplies) {
+TEST(QuarterFlagsTest, FollowsThePictureAndKeepsItsFlagsBeyondTheLeftEdge) {
     struct Case {
         Point center;
         const char* quarters;  // upper left, upper right, lower left, lower right
     };
     constexpr Case kWalk[] = {
         {{-50, 100}, "----"}, {{100, 100}, "--x-"}, {{-50, 800}, "--x-"},  {{100, 800}, "x---"},
-        {{100, 480}, "x-x-"}, {{500, 100}, "---x"}, {{500, 1200}, "-x-x"}, {{330, 100}, "-x-x"},
-        {{320, 800}, "xx--"}, {{320, 100}, "--xx"}, {{320, 490}, "--xx"},  {{320, 480}, "xxxx"},
+        {{100, 480}, "x-x-"}, {{500, 100}, "---x"}, {{500, 1200}, "-x-x"}, {{330, 100}, "--xx"},
+        {{320, 800}, "xx--"}, {{320, 100}, "--xx"}, {{320, 490}, "xxxx"},  {{320, 480}, "xxxx"},
     };
     QuarterFlags flags;
     for (const auto& [center, quarters] : kWalk) {
