@@ -1,6 +1,7 @@
 // The five heroes' patterns, and what their bullets and beams do to what they hit.
 #include "battle/HeroLaser.h"
 #include "battle/QuarterFlags.h"
+#include "enemies/Boss.h"
 #include "support/BattleTest.h"
 
 namespace lw::game {
@@ -203,7 +204,7 @@ TEST_F(WeaponsTest, AHomingBulletFindsItsTargetAndFliesOnFromExactlyOnIt) {
 
 class BeamTest : public WeaponsTest {
 protected:
-    void SetUp() override { startQuietBattle(2, HeroNumber::Verdax); }
+    void SetUp() override { startQuietBattle(4, HeroNumber::Verdax); }
     static float tip() { return find<HeroLaserExplosionEffect>()->worldPosition().y; }
 };
 
@@ -234,6 +235,22 @@ TEST_F(BeamTest, HitsFromTheMuzzleUpAndNothingBelow) {
     wait(0.2);
     EXPECT_LT(close->getHP(), 1000);
     EXPECT_EQ(behind->getHP(), 1000);
+}
+
+TEST_F(BeamTest, TheBossTakesItOnlyWhileNoMonsterIsLower) {
+    gamelayer->addChild(Boss::create(gamelayer->mEffects));
+    mBoss->stopAllActions();
+    mBoss->setPosition({320, 700});
+    const int fullHp = mBoss->getBHp();
+    const RefPtr<Monster> monster = placeMonster({320, 450}, 1000);
+    wait(0.2);
+    EXPECT_EQ(mBoss->getBHp(), fullHp);
+
+    const int monsterHp = monster->getHP();
+    monster->setPositionY(900);
+    wait(0.2);
+    EXPECT_LT(mBoss->getBHp(), fullHp);
+    EXPECT_EQ(monster->getHP(), monsterHp);
 }
 
 TEST(QuarterFlagsTest, FollowsThePictureAndKeepsItsFlagsBeyondTheLeftEdge) {
