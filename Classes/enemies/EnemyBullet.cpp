@@ -16,7 +16,6 @@ EnemyBullet::EnemyBullet(const MonsterBulletElementConfig& element)
 
 void EnemyBullet::launch(float heading, int delayTicks) {
     const double radians = heading * kRoughPi / 180;
-    mHeading = heading;
     mVelocity = {static_cast<float>(std::cos(radians) * mSpeed),
                  static_cast<float>(std::sin(radians) * mSpeed)};
     setRotation(-heading - 90);  // the pictures point down

@@ -9,16 +9,13 @@ namespace lw::game {
 
 class EnemyBullet : public UnitSprite {
 public:
-    /// Degrees counter-clockwise from the x axis.
-    float heading() const { return mHeading; }
-
     void destroy() override { removeFromParent(); }
     Rect coolideRect() const override { return worldBox(); }
 
 protected:
     explicit EnemyBullet(const MonsterBulletElementConfig& element);
 
-    /// Turns the bullet to `heading`, and lets it fly at once or after `delayTicks`.
+    /// Turns the bullet to `heading` (see Volley.h), and lets it fly at once or after `delayTicks`.
     void launch(float heading, int delayTicks);
     /// The end of the wait.
     virtual void bulletFire();
@@ -29,7 +26,6 @@ private:
     void draw(Renderer& renderer, const DrawState& state) const override;
 
     Point mVelocity;  // points per step
-    float mHeading = 0;
     int mSpeed;
     int mBulletDamage;
     bool mIsFired = false;
