@@ -8,12 +8,10 @@
 #include "menus/GameIntroduce.h"
 #include "menus/NewbieGuide.h"
 #include "services/Random.h"
-#include "shell/Sounds.h"
 
 namespace lw::game {
 namespace {
 
-constexpr Color kTooDear{165, 150, 170};
 constexpr float kDrawButtonOffset = -20;  // of its centre from mGoldDrawBtnNode
 
 /// The summon is taught only once the first gift has been taken, whose dialog opens over this screen.
@@ -43,7 +41,7 @@ void GetLotteryLayer::bind(Bindings& layout) {
     }
     layout.member("mGetRewardsNode", mGetRewardsNode);
     layout.member("mGoldDrawBtnNode", mGoldDrawBtnNode);
-    layout.member("mCoinCountLabel", mCoinCountLabel);
+    layout.member("mVerdaxButton", mVerdaxButton);
     layout.member("mFreeSprite", mFreeSprite);
     layout.member("mOssaryCallLabel", mOssaryCallLabel);
     layout.member("mFreeLotteryCountLabel", mFreeLotteryCountLabel);
@@ -64,7 +62,6 @@ void GetLotteryLayer::bind(Bindings& layout) {
     layout.callback("onPayLayerCall", this, &GetLotteryLayer::onPayCall);
     layout.callback("mGetFreeCallback", this, &GetLotteryLayer::onBackCallBack);
     layout.callback("mPayPrizeCallback", this, &GetLotteryLayer::onBackCallBack);
-    layout.callback("onRevealCall", this, [](GetLotteryLayer*) { playSound(sound::kOrb); });
 }
 
 void GetLotteryLayer::onNodeLoaded() {
@@ -158,9 +155,6 @@ void GetLotteryLayer::onBackCallBack() {
 }
 
 void GetLotteryLayer::showHoldings() {
-    const int coins = getDataByKey(KEY_COINS);
-    mCoinCountLabel->setText(std::to_string(coins));
-    mOrdinaryCallCOINSLabel->setColor(coins < kSummonPrice ? kTooDear : kWhite);
     mFreeLotteryCountLabel->setText(std::to_string(getDataByKey(KEY_FREE_DRAWS)));
     for (const HeroIdentity& hero : kHeroes) {
         TextLabel* label = mBuyLables[indexOf(hero.number)];

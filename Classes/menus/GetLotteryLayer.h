@@ -8,6 +8,7 @@
 #include <array>
 
 #include "shell/ModalLayer.h"
+#include "ui/Button.h"
 
 namespace lw::game {
 
@@ -98,7 +99,7 @@ private:
     std::array<PrizePanel, kPanelCount> mPayPrizes;
     RefPtr<Node> mGetRewardsNode;
     RefPtr<Node> mGoldDrawBtnNode;
-    RefPtr<BitmapLabel> mCoinCountLabel;
+    RefPtr<Button> mVerdaxButton;
 
     // The single summon's two faces.
     RefPtr<Node> mFreeSprite;

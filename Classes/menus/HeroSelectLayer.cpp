@@ -13,6 +13,7 @@ const ScreenFile screens::kHeroStrip{"HeroSelectLayer.ccbi", "HeroSelectLayer",
                                      HeroSelectLayerLoader::loader()};
 
 void HeroSelectLayer::bind(Bindings& layout) {
+    layout.member("mHeroBattleNode", mHeroBattleNode);
     int number = 0;
     for (Card& card : mCards) {
         ++number;

@@ -29,6 +29,7 @@ private:
     void markChosen(HeroNumber hero);
     void showLocks();
 
+    RefPtr<Node> mHeroBattleNode;
     std::array<Card, std::size(kHeroes)> mCards{{{HeroNumber::Pellan},
                                                  {HeroNumber::Verdax},
                                                  {HeroNumber::Tavik},

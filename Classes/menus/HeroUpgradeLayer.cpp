@@ -54,6 +54,7 @@ void HeroUpgradeLayer::bind(Bindings& layout) {
     layout.member("mHeroPortrait", mHeroPortrait);
     layout.member("mFigtingNumVar", mFigtingNumVar);
     layout.member("mCurrentLevelLabel", mCurrentLevelLabel);
+    layout.member("mTableViewNode", mTableViewNode);
     layout.member("mUpgradeNode", mUpgradeNode);
     layout.member("mUpgradeButton", mUpgradeButton);
     layout.member("mIntroduceBMT", mIntroduceBMT);

@@ -41,7 +41,8 @@ private:
     RefPtr<Node> mFigtingNumVar;
     RefPtr<BattlePowerCounter> mCounter;
     RefPtr<BitmapLabel> mCurrentLevelLabel;
-    RefPtr<Node> mUpgradeNode;  // the pulsing group around the button
+    RefPtr<Node> mTableViewNode;  // the panel of the abilities
+    RefPtr<Node> mUpgradeNode;    // the pulsing group around the button
     RefPtr<Button> mUpgradeButton;
 
     // Shown below the top level.

@@ -24,6 +24,7 @@ void UpgradeScrollView::bind(Bindings& layout) {
     layout.member("mRegrationProgressVar", mTransformation.holder);
     layout.member("mAngryPriceVar", mRampage.figure);
     layout.member("mAngryProgressVar", mRampage.holder);
+    layout.member("mHurtProgressVar", mHurtProgressVar);
 }
 
 void UpgradeScrollView::onNodeLoaded() {

@@ -33,6 +33,7 @@ private:
     Gauge mCoins;
     Gauge mTransformation;
     Gauge mRampage;
+    RefPtr<Node> mHurtProgressVar;  // a fifth holder, which gets no bar
     int mShownLevel = 0;
 };
 

@@ -89,6 +89,17 @@ TEST_P(LevelMapTest, ADragStopsAtEitherEndAndNeverMovesSideways) {
     EXPECT_EQ(boxOf(1), start);
 }
 
+TEST_P(LevelMapTest, ALevelUnderTheEavesTakesNoTap) {
+    constexpr int kLeftmost = 22;
+    openMap(kLevelCount);
+    dragBy({0, (GetParam() - kEavesHeight - boxOf(kLeftmost).center().y) / 1.5f});
+    const Rect box = boxOf(kLeftmost);
+    for (const float x : {box.x + 1, box.right() - 1}) tap({x, box.center().y + 5});
+    ASSERT_TRUE(isOnStage("LevelLayer"));
+    tap(box.center() - Point{0, 5});
+    EXPECT_TRUE(isOnStage("GameStartLayer"));
+}
+
 TEST_P(LevelMapTest, TheAwardIsDueOnlyForALevelNotYetCleared) {
     openMap(4);
     for (const auto& [level, due] : {std::pair{5, true}, {4, false}}) {
