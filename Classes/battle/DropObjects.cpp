@@ -24,13 +24,11 @@ void heal(int percent) {
     gameConfig().setHeroHpValue(std::min(static_cast<int>(hp + percent * hp * 0.01), mHero->mMaxHp));
 }
 
-/// A ring that closes in on the hero again and again.
-Sprite* magnetRing(float firstWait, float smallest) {
+/// Lets a ring close in on the hero again and again.
+void runMagnetRing(Node& ring, float firstWait, float smallest) {
     constexpr float kLargest = 1.5f;
-    Sprite* ring = Sprite::createWithFrame("magnet_ring.png");
-    ring->runAction(
+    ring.runAction(
         sequence(delay(firstWait), repeatForever(sequence(scaleTo(0.8f, smallest), scaleTo(0, kLargest)))));
-    return ring;
 }
 
 void magnetFininshCallfunc(Node& field) {
@@ -45,12 +43,15 @@ void startMagnet() {
     gameConfig().setIsMagnet(true);
     gameConfig().setCanUseMagnet(false);
 
-    Sprite* vortex = Sprite::createWithFrame("magnet_vortex.png");
-    vortex->runAction(repeatForever(rotateBy(1, -360)));
     Node* field = Node::create();
-    field->addChild(magnetRing(0, 0.5f));
-    field->addChild(magnetRing(0.3f, 0.3f));
-    field->addChild(vortex);
+    const auto add = [field](const char* frame) {
+        Sprite* part = Sprite::createWithFrame(frame);
+        field->addChild(part);
+        return part;
+    };
+    runMagnetRing(*add("magnet_ring.png"), 0, 0.5f);
+    runMagnetRing(*add("magnet_ring.png"), 0.3f, 0.3f);
+    add("magnet_vortex.png")->runAction(repeatForever(rotateBy(1, -360)));
     mHero->addChild(field);
     mHero->runAction(
         sequence(delay(kMagnetSeconds), call(field, [field] { magnetFininshCallfunc(*field); })));
@@ -72,7 +73,7 @@ void DropObjects::createObjects(int frames) {
         return;
     }
 
-    const int kind = static_cast<int>(mKind);
+    const int kind = getObjectIndex();
     setFrame(formatted("object%d_01.png", kind));
     const int looped = frames - 1;
     if (looped > 1) {
@@ -113,14 +114,17 @@ void DropObjects::removeObjectCallFunc() {
             playEffectIfOn(sound::kCoin);
             gameConfig().setGoldValue(gameConfig().getGoldValue() + mValue);
             break;
-        case DropKind::Health: heal(mValue); break;
+        case DropKind::Health:
+            heal(mValue);
+            playSound(sound::kHealth);
+            break;
         case DropKind::Magnet: startMagnet(); break;
         case DropKind::PowerUp:
             playEffectIfOn(sound::kPowerUp);
             gamelayer->upHeroLevelWord();
             break;
-        case DropKind::Inert:
-        case DropKind::Orb: break;
+        case DropKind::Orb: playSound(sound::kOrb); break;
+        case DropKind::Inert: break;
     }
     mObjectArary->remove(this);
     removeFromParent();

@@ -22,8 +22,10 @@ public:
     void destroy() override { mIsPicked = true; }
     /// In the parent's space, which is the world's while the scene is not shaking.
     Rect coolideRect() const override { return Rect::around(position(), contentSize()); }
-    int getObjectsValue() const { return mValue; }
-    DropKind getObjectIndex() const { return mKind; }
+    int getObjectsValue() const override { return mValue; }
+    int getObjectIndex() const override { return static_cast<int>(mKind); }
+    static int getObjectZOrder() { return -100; }
+    static int getObjectTag() { return 150; }
 
     DropObjects(DropKind kind, int value, int frames);
 

@@ -17,6 +17,7 @@ public:
     void refresh(Point center, Size size, Size window);
 
     bool has(Quarter quarter) const { return (mQuarters & quarter) != 0; }
+    void set(Quarter quarter, bool on) { mQuarters = on ? mQuarters | quarter : mQuarters & ~quarter; }
     bool sharesAnyWith(QuarterFlags other) const { return (mQuarters & other.mQuarters) != 0; }
 
 private:

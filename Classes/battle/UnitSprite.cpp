@@ -68,7 +68,7 @@ void UnitSprite::heroExit() {
 void UnitSprite::herosEnterAction(Point peak, int mode) {
     const auto [width, height] = winSize;
     const auto leaveFor = [](Point exit) { return moveTo(0.5f, exit); };
-    const auto vanish = [this] { return call(this, &Node::removeFromParent); };
+    const auto vanish = [this] { return call(this, &UnitSprite::removeHeros); };
 
     lightFlame();
     Action* ending = nullptr;

@@ -22,6 +22,11 @@ public:
     virtual Rect coolideRect() const = 0;
     /// False once the object no longer counts.
     virtual bool isActive() const { return true; }
+    virtual void explodObjects() {}
+    /// What it is worth when it is picked up.
+    virtual int getObjectsValue() const { return 0; }
+    /// A drop's `DropKind`.
+    virtual int getObjectIndex() const { return 1; }
     /// What killing it adds to the score.
     virtual int getMonsterScore() const { return 0; }
 
@@ -32,6 +37,8 @@ public:
     static void zoomOutAndInRF(Node* node, float seconds, float factor);
     /// Pulses once.
     static void zoomOutAndIn(Node* node, float seconds, float factor);
+    /// Plays nothing: what is to be heard goes through `playEffectIfOn`.
+    static void playSound(const std::string& /*file*/, bool /*loop*/ = false) {}
 
     /// Flies in from below and starts the battle.
     void heroEnterAction();
@@ -48,6 +55,7 @@ public:
 private:
     void lightFlame();
     void removeHeroChilds();
+    void removeHeros() { removeFromParent(); }
     void callGameLayer();
     void heroStartAttack();
     void gameOver();
