@@ -29,17 +29,17 @@ void BattlePowerCounter::getNumSprites() {
 
 void BattlePowerCounter::caculateFight(HeroNumber hero) {
     mDigits = formatted("%05d", std::clamp(ScreenBaseLayer::getFightingValues(hero), 0, kHighestPower));
-    mTicks = 0;
+    mCounterTicks = 0;
     schedule(&BattlePowerCounter::lableCountCallBack, kTickSeconds);
 }
 
 void BattlePowerCounter::lableCountCallBack() {
-    ++mTicks;
+    ++mCounterTicks;
     for (int i = kDigitCount - 1; i >= 0; --i) {
-        const bool rolling = mTicks < (kDigitCount - i) * kTicksPerDigit;
+        const bool rolling = mCounterTicks < (kDigitCount - i) * kTicksPerDigit;
         mLabels[i]->setText(rolling ? std::to_string(chance().below(kRollingDigits)) : mDigits.substr(i, 1));
     }
-    if (mTicks == kDigitCount * kTicksPerDigit) unschedule(&BattlePowerCounter::lableCountCallBack);
+    if (mCounterTicks == kDigitCount * kTicksPerDigit) unschedule(&BattlePowerCounter::lableCountCallBack);
 }
 
 }  // namespace lw::game

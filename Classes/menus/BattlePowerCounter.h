@@ -27,7 +27,7 @@ private:
 
     std::array<RefPtr<BitmapLabel>, kDigitCount> mLabels;  // from the left
     std::string mDigits;                                   // what they will settle on
-    int mTicks = 0;
+    int mCounterTicks = 0;
 };
 
 }  // namespace lw::game

@@ -9,8 +9,6 @@
 namespace lw::game {
 namespace {
 
-constexpr int kHardest = 3;
-
 /// The new balance is worked out in single precision, which decides how its last coin is rounded.
 void payCoins(int gold) {
     if (gold <= 0) return;
@@ -23,7 +21,7 @@ void payCoins(int gold) {
 void openNextDifficulty(int boss, int beaten) {
     if (boss < 1 || boss > kBossCount || beaten < 1) return;
     const SaveKey key = BOSS_COMPLEXITY[boss - 1];
-    if (GameData::getDataByKey(key) < kHardest) GameData::saveDataByKeyValue(key, beaten + 1);
+    if (GameData::getDataByKey(key) < kDifficultyCount) GameData::saveDataByKeyValue(key, beaten + 1);
 }
 
 }  // namespace

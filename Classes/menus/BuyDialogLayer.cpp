@@ -4,6 +4,7 @@
 
 #include "core/Log.h"
 #include "data/GameConfig.h"
+#include "menus/Holdings.h"
 #include "shell/Sounds.h"
 
 namespace lw::game {
@@ -20,17 +21,19 @@ std::optional<int> requestedOrbPrice() {
     return kOrbPrices[tag - 1];
 }
 
-/// Takes the coins if the player has them.
-bool pay(int price) {
-    if (GameData::getDataByKey(KEY_COINS) < price) return false;
-    GameData::addToData(KEY_COINS, -price);
-    return true;
-}
-
 }  // namespace
 
 const ScreenFile screens::kConfirmDialog{"BuyDiolagLayer.ccbi", "BuyDialogLayer",
                                          BuyDialogLayerLoader::loader()};
+
+void BuyDialogLayer::ask(ScreenSwitchLayer& host, DialogKind kind, int value) {
+    switch (kind) {
+        case DialogKind::Lottery: gameConfig().setLotteryTag(value); break;
+        case DialogKind::LevelBuy: gameConfig().setLevelBuyTag(value); break;
+        case DialogKind::LevelUnPass: gameConfig().setLevelUnPassTag(value); break;
+    }
+    host.openLayer(screens::kConfirmDialog);
+}
 
 BuyDialogLayer::~BuyDialogLayer() {
     gameConfig().resetTagConfigs();
@@ -75,11 +78,11 @@ void BuyDialogLayer::onBuyCancleClicked() {
 }
 
 void BuyDialogLayer::costGold(int price) {
-    if (pay(price)) saveDataByKeyValue(KEY_ORB_COUNT, kAllOrbs);
+    if (spendCoins(price)) saveDataByKeyValue(KEY_ORB_COUNT, kAllOrbs);
 }
 
 void BuyDialogLayer::buyLevelSure() {
-    if (gameConfig().getLevelBuyTag() == 1 && pay(kBossModePrice))
+    if (gameConfig().getLevelBuyTag() == 1 && spendCoins(kBossModePrice))
         saveBoolDataByKey(KEY_BOSS_MODE_UNLOCKED, true);
 }
 

@@ -1,14 +1,24 @@
-// The yes-or-no dialog. Its opener sets one request tag in GameConfig, which decides the question and what
-// "yes" does. All the tags are cleared when the dialog goes.
+// The yes-or-no dialog. The request tag that is set in GameConfig decides its question and what "yes" does.
+// All the tags are cleared when the dialog goes.
 #pragma once
 
 #include "shell/ModalLayer.h"
 
 namespace lw::game {
 
+/// One for each request tag.
+enum class DialogKind {
+    Lottery,      // buy the missing wish orbs
+    LevelBuy,     // buy boss mode
+    LevelUnPass,  // only a notice: the level is still locked
+};
+
 class BuyDialogLayer : public ModalLayer {
 public:
     static BuyDialogLayer* create() { return make<BuyDialogLayer>(); }
+
+    /// Sets the tag of `kind` and opens the dialog over `host`. Only `Lottery` knows values other than 1.
+    static void ask(ScreenSwitchLayer& host, DialogKind kind, int value = 1);
 
     ~BuyDialogLayer() override;
 

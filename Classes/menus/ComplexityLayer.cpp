@@ -25,10 +25,11 @@ void ComplexityLayer::onNodeLoaded() {
     // Whatever a damaged save holds counts as easy.
     const int boss = getDataByKey(KEY_BOSS_MODE_BOSS);
     const int stored = boss >= 1 && boss <= kBossCount ? getDataByKey(BOSS_COMPLEXITY[boss - 1]) : kEasy;
-    if (stored == kMedium || stored == kHard) mHighestOpen = stored;
+    mHardOpen = stored == kHard;
+    mMediumOpen = mHardOpen || stored == kMedium;
 
-    mMediumLockVar->setVisible(mHighestOpen < kMedium);
-    mHardLockVar->setVisible(mHighestOpen < kHard);
+    mMediumLockVar->setVisible(!mMediumOpen);
+    mHardLockVar->setVisible(!mHardOpen);
 }
 
 void ComplexityLayer::onCloseclicked() {
@@ -36,9 +37,9 @@ void ComplexityLayer::onCloseclicked() {
     removeFromParent();
 }
 
-void ComplexityLayer::choose(Difficulty difficulty) {
+void ComplexityLayer::choose(Difficulty difficulty, bool open) {
     playSound(sound::kClick);
-    if (difficulty > mHighestOpen) return;
+    if (!open) return;
 
     removeFromParent();
     if (bossModeLayer) bossModeLayer->removeFromParent();

@@ -16,16 +16,17 @@ private:
     void bind(Bindings& layout) override;
     void onNodeLoaded() override;
 
-    void onEasyclicked() { choose(kEasy); }
-    void onMediumclicked() { choose(kMedium); }
-    void onHardclicked() { choose(kHard); }
+    void onEasyclicked() { choose(kEasy, true); }
+    void onMediumclicked() { choose(kMedium, mMediumOpen); }
+    void onHardclicked() { choose(kHard, mHardOpen); }
     void onCloseclicked();
 
-    void choose(Difficulty difficulty);
+    void choose(Difficulty difficulty, bool open);
 
     RefPtr<Sprite> mMediumLockVar;
     RefPtr<Sprite> mHardLockVar;
-    int mHighestOpen = kEasy;
+    bool mMediumOpen = false;
+    bool mHardOpen = false;
 };
 
 using ComplexityLayerLoader = LayerLoader<ComplexityLayer>;

@@ -88,7 +88,8 @@ GameIntroduce* GameIntroduce::creatGameIntroduce(Text text, MainMenu* menu) {
     return make<GameIntroduce>(text, menu);
 }
 
-GameIntroduce::GameIntroduce(Text text, MainMenu* menu) : mMainMenu(menu) {
+GameIntroduce::GameIntroduce(Text text, MainMenu* menu)
+    : mMainMenu(menu), mCurrentGuidelinesId(text != Text::Welcome) {
     enableTouch(kTouchPriority);
 
     const Size window = director().winSize();

@@ -32,10 +32,20 @@ public:
     /// What a tap does.
     void nextLine();
 
+    // Kept for the host; the box itself reads neither.
+
+    Point getDropPoint() const { return mDropPoint; }
+    void setDropPoint(Point point) { mDropPoint = point; }
+    /// At first, whether the text is any but the welcome.
+    bool getCurrentGuidelinesId() const { return mCurrentGuidelinesId; }
+    void setCurrentGuidelinesId(bool id) { mCurrentGuidelinesId = id; }
+
 private:
     void onTouchEnded(const Touch& touch) override;
 
     WeakPtr<MainMenu> mMainMenu;
+    Point mDropPoint;
+    bool mCurrentGuidelinesId;
 };
 
 }  // namespace lw::game

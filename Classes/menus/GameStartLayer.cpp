@@ -5,6 +5,7 @@
 #include "data/GameConfig.h"
 #include "data/Globals.h"
 #include "host/Services.h"
+#include "menus/Holdings.h"
 #include "menus/NewbieGuide.h"
 #include "scene/Director.h"
 #include "scene/ParticleSystem.h"
@@ -18,15 +19,12 @@ constexpr Size kStripViewSize{640, 320};
 constexpr Size kStripCellSize{1080, 320};
 constexpr Point kStripPlace{0, 50};
 
-constexpr int kMostFreeDrawsShown = 9;  // the badge has room for one character
-
 // The upgrade button.
 constexpr int kSparksZOrder = 100;
 constexpr int kFlashFrames = 5;
 constexpr float kFlashFrameSeconds = 0.08f;
 
 constexpr int kFarewellZOrder = 1000;
-constexpr int kTextTag = 1000;
 
 /// The tutorial's rewards that are handed out here, each before one level.
 constexpr struct {
@@ -70,8 +68,8 @@ void GameStartLayer::bind(Bindings& layout) {
 }
 
 void GameStartLayer::onNodeLoaded() {
-    mCounter = BattlePowerCounter::create();
-    mFightingCountVar->addChild(mCounter);
+    mCounterNode = BattlePowerCounter::create();
+    mFightingCountVar->addChild(mCounterNode);
     mFlashFrames = spriteFrameCache().frames("bt007_0%d.png", kFlashFrames);  // the layout loads their sheet
     blinkAnimation();
     createHeroStrip();
@@ -124,13 +122,7 @@ void GameStartLayer::update(float /*seconds*/) {
 void GameStartLayer::showCounts() {
     mReviveCountVar->setText(std::to_string(getDataByKey(KEY_REVIVE_ITEMS)));
     mRegrationCountVar->setText(std::to_string(getDataByKey(KEY_TRANSFORM_ITEMS)));
-
-    const int freeDraws = getDataByKey(KEY_FREE_DRAWS);
-    mLuckyDrawCountLabel->setText(freeDraws <= kMostFreeDrawsShown ? std::to_string(freeDraws) : "N");
-    if (freeDraws == 0) {
-        mFreeLuckyDrawSprite->setVisible(false);
-        mLuckyDrawCountLabel->setVisible(false);
-    }
+    showFreeSummons(*mFreeLuckyDrawSprite, *mLuckyDrawCountLabel);
 }
 
 void GameStartLayer::blinkAnimation() {
@@ -159,15 +151,12 @@ void GameStartLayer::upBtnScale() {
 
 void GameStartLayer::onBuyPlayerClicked() {
     playSound(sound::kBuy);
-    if (mHeroOnShow == HeroNumber::Pellan || isOwned(mHeroOnShow)) {
-        fighting();
-        return;
-    }
+    const HeroNumber hero = heroNamed(mHeroName);
+    if (canFight(hero)) return fighting();
 
     playSound(sound::kClick);
-    if (mHeroOnShow == HeroNumber::Verdax) {  // he joins for the asking; the others must be summoned
-        saveDataByKeyValue(KEY_HERO_NAME, nameOf(mHeroOnShow));
-        saveBoolDataByKey(KEY_VERDAX_OWNED, true);
+    if (hero == HeroNumber::Verdax) {
+        recruitVerdax();
     } else {
         luckyDrawClicked();
     }
@@ -175,7 +164,7 @@ void GameStartLayer::onBuyPlayerClicked() {
 
 void GameStartLayer::fighting() {
     playSound(sound::kStart);
-    saveDataByKeyValue(KEY_HERO_NAME, nameOf(mHeroOnShow));
+    saveDataByKeyValue(KEY_HERO_NAME, mHeroName);
     if (templateALayer) templateALayer->openLoadingLayer();
     gamelayer = nullptr;
     mPropsBatchNode = nullptr;
@@ -251,9 +240,8 @@ void GameStartLayer::showGuideText(GameIntroduce::Text text, int zOrder) {
 }
 
 void GameStartLayer::gameStartCall() {
-    // Under one of these the dialog would take every touch without being seen.
-    if (getLotteryLayer || heroUpgradeLayer)
-        return scheduleOnce(&GameStartLayer::gameStartCall, kRewardDelay);
+    // Under the summon screen the dialog would take every touch without being seen.
+    if (getLotteryLayer) return scheduleOnce(&GameStartLayer::gameStartCall, kRewardDelay);
     for (const auto [stage, level] : kRewards) {
         if (getDataByKey(KEY_GUIDE_STAGE) == stage && currentLevel() == level) guideLayer(stage);
     }

@@ -19,10 +19,20 @@ class HeroLaser;
 
 class GameStartLayer : public ScreenSwitchLayer, private TableViewDataSource {
 public:
+    static constexpr int kTextTag = 1000;  // of a tutorial text
+
     static GameStartLayer* create() { return make<GameStartLayer>(); }
 
-    /// Puts `hero` on show, owned or not. The choice is stored only when a battle starts.
-    void playerClicked(HeroNumber hero);
+    // For the strip. Each of its cards, from the left, puts a hero on show, owned or not. The choice is
+    // stored only when a battle starts.
+
+    void player01Clicked() { switchHero(HeroNumber::Pellan); }
+    void player02Clicked() { switchHero(HeroNumber::Verdax); }
+    void player03Clicked() { switchHero(HeroNumber::Tavik); }
+    void player04Clicked() { switchHero(HeroNumber::Kestrin); }
+    void player05Clicked() { switchHero(HeroNumber::Ravok); }
+    /// A card has lost its lock. Nothing on this screen depends on that.
+    void callChangBuyNode() {}
 
     void backOpenLayer() override;
 
@@ -41,6 +51,8 @@ private:
     void onEnterTransitionDidFinish() override;
     void onExit() override;
     void update(float seconds) override;
+
+    static bool canFight(HeroNumber hero) { return hero == HeroNumber::Pellan || isOwned(hero); }
 
     void initLayer();
     void showCounts();
@@ -72,12 +84,13 @@ private:
     void bindPreview(Bindings& layout);
     void createHeroShow();
     void removeHeroSheets();
+    void switchHero(HeroNumber hero);
     void showHero(HeroNumber hero);
     void presentHero(HeroNumber hero);
     void showHeroIntroduced(HeroNumber hero);
     void playEnterSpecialEffects();
 
-    HeroNumber mHeroOnShow = HeroNumber::Pellan;
+    std::string mHeroName = nameOf(HeroNumber::Pellan);  // of the hero on show
     int mGuideStep = 0;  // the tutorial step that may still be shown on this visit
 
     RefPtr<Node> mHeroShowNodeVar;
@@ -89,7 +102,7 @@ private:
     RefPtr<BitmapLabel> mHeroIntroduced;
     std::array<std::array<RefPtr<Sprite>, kStarsPerRow>, kStarRows> mStars;
     RefPtr<Node> mFightingCountVar;
-    RefPtr<BattlePowerCounter> mCounter;
+    RefPtr<BattlePowerCounter> mCounterNode;
 
     RefPtr<Node> mShowHeroNode;  // holds the strip
     RefPtr<Button> mLeftVar;

@@ -55,8 +55,9 @@ void GameStartLayer::createHeroShow() {
     mPreviewHero = Hero::create();
     mPreviewHero->setIsShow(true);
     playEnterSpecialEffects();
-    showHero(chosenHero());
-    if (isOwned(mHeroOnShow)) presentHero(mHeroOnShow);
+    const HeroNumber hero = chosenHero();
+    showHero(hero);
+    if (isOwned(hero)) presentHero(hero);
     mHeroShowNodeVar->addChild(mPreviewHero, 1);
     mHeroShowNodeVar->addChild(mPreviewLayer);
 }
@@ -66,23 +67,22 @@ void GameStartLayer::removeHeroSheets() {
     textureCache().removeUnusedTextures();
 }
 
-void GameStartLayer::playerClicked(HeroNumber hero) {
+void GameStartLayer::switchHero(HeroNumber hero) {
     showHero(hero);
     presentHero(hero);
-    if (hero == HeroNumber::Pellan || isOwned(hero))
+    if (canFight(hero))
         mGameStartLabel->setText(kFightCaption);
     else if (hero != HeroNumber::Verdax)
         mGameStartLabel->setText(kActivateCaption);
 }
 
 void GameStartLayer::showHero(HeroNumber hero) {
-    const char* name = nameOf(hero);
-    mHeroOnShow = hero;
-    gameConfig().setShowName(name);
-    mPreviewHero->heroShowBattle(name, mPreviewLayer);
+    mHeroName = nameOf(hero);
+    gameConfig().setShowName(mHeroName);
+    mPreviewHero->heroShowBattle(mHeroName, mPreviewLayer);
 
-    mHeroBanner->setFrame(SpriteFrame::ofFile(formatted("ready/banner%s.png", name)));
-    mHeroSpirit->setFrame(SpriteFrame::ofFile(formatted("ready/spirit%s.png", name)));
+    mHeroBanner->setFrame(SpriteFrame::ofFile(formatted("ready/banner%s.png", mHeroName)));
+    mHeroSpirit->setFrame(SpriteFrame::ofFile(formatted("ready/spirit%s.png", mHeroName)));
     mHeroSpirit->stopAllActions();
     mHeroSpirit->setOpacity(0);
     mHeroSpirit->runAction(fadeIn(kSpiritFadeSeconds));
@@ -90,7 +90,7 @@ void GameStartLayer::showHero(HeroNumber hero) {
 
 void GameStartLayer::presentHero(HeroNumber hero) {
     mPreviewLayer->choiceHeroes(hero);
-    mCounter->caculateFight(hero);
+    mCounterNode->caculateFight(hero);
     showHeroIntroduced(hero);
 }
 

@@ -2,10 +2,11 @@
 
 #include "battle/GameLayer.h"
 #include "core/Log.h"
-#include "data/GameConfig.h"
 #include "data/Globals.h"
 #include "host/Services.h"
+#include "menus/BuyDialogLayer.h"
 #include "menus/GameIntroduce.h"
+#include "menus/Holdings.h"
 #include "menus/NewbieGuide.h"
 #include "services/Random.h"
 
@@ -52,7 +53,7 @@ void GetLotteryLayer::bind(Bindings& layout) {
     layout.member("mTenLotteryLable", mTenLotteryLable);
 
     layout.button("mFreePrizeCliced", this, &GetLotteryLayer::onFreeLotteryclicked);
-    layout.button("mSuperPrizeClicked", this, &GetLotteryLayer::payLotteryFunc);
+    layout.button("mSuperPrizeClicked", this, &GetLotteryLayer::onPayLotteryclicked);
     layout.button("mGetLotteryClicked", this, &GetLotteryLayer::onGetLotteryclicked);
     layout.button("mVerdaxClicked", this, &GetLotteryLayer::onBuyVerdaxClicked);
     layout.button("onLotteryBackClicked", this, &GetLotteryLayer::onCancleClicked);
@@ -97,9 +98,7 @@ bool GetLotteryLayer::payForSummon() const {
         addToData(KEY_FREE_DRAWS, -1);
         return true;
     }
-    if (getDataByKey(KEY_COINS) < kSummonPrice) return false;
-    addToData(KEY_COINS, -kSummonPrice);
-    return true;
+    return spendCoins(kSummonPrice);
 }
 
 void GetLotteryLayer::payLotteryFunc() {
@@ -120,9 +119,7 @@ void GetLotteryLayer::onGetLotteryclicked() {
 }
 
 void GetLotteryLayer::onBuyVerdaxClicked() {
-    if (isOwned(HeroNumber::Verdax)) return;
-    saveDataByKeyValue(KEY_HERO_NAME, nameOf(HeroNumber::Verdax));
-    saveBoolDataByKey(KEY_VERDAX_OWNED, true);
+    if (!isOwned(HeroNumber::Verdax)) recruitVerdax();
 }
 
 void GetLotteryLayer::onCancleClicked() {
@@ -134,7 +131,7 @@ void GetLotteryLayer::onCancleClicked() {
 void GetLotteryLayer::onIntroCall() {
     freeHandle();
     mIsReady = true;
-    mCycle = {};
+    startCycle();
     getTenhandle();
     if (isTeaching(tutorial::kPointAtSummonBack)) NewbieGuide::pointAtBackButton(*this);
 }
@@ -180,6 +177,8 @@ void GetLotteryLayer::getTenhandle() {
     mTenLotteryLable->setText(formatted("已进行%d/10", turns));
 }
 
+// The screen stays modal all through its lesson: between two pointers a tap would otherwise reach the
+// victory screen's back button, which lies hidden under it.
 void GetLotteryLayer::guideLuckyDraw() {
     if (mGuideStep == tutorial::kSummonText && isTeaching(tutorial::kSummonText)) {
         addChild(GameIntroduce::creatGameIntroduce(GameIntroduce::Text::Summon));
@@ -194,8 +193,7 @@ void GetLotteryLayer::guideLuckyDraw() {
 }
 
 void GetLotteryLayer::openBuyDilogLayer(int request) {
-    gameConfig().setLotteryTag(request);
-    if (gamelayer) gamelayer->openLayer(screens::kConfirmDialog);
+    if (gamelayer) BuyDialogLayer::ask(*gamelayer, DialogKind::Lottery, request);
 }
 
 void GetLotteryLayer::clearBlessBall() {

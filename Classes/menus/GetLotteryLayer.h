@@ -43,7 +43,7 @@ public:
     /// One draw from the five-draw's table.
     static PrizeCode getRandomLottery01();
 
-    // For the wish orbs, which nothing hands out yet.
+    // For the wish orbs. The game leaves them dormant.
 
     /// Offers the missing orbs over the battle; `request` is 1 to 6.
     static void openBuyDilogLayer(int request);
@@ -55,10 +55,6 @@ private:
         RefPtr<Node> node;
         RefPtr<BitmapLabel> label;
     };
-    struct Cycle {
-        bool heroPrizeOpen = true;
-        int gold888Count = 0;
-    };
 
     void bind(Bindings& layout) override;
     void onNodeLoaded() override;
@@ -67,7 +63,7 @@ private:
 
     // Buttons.
     void onFreeLotteryclicked();
-    void payLotteryFunc();
+    void onPayLotteryclicked() { payLotteryFunc(); }
     void onGetLotteryclicked();
     void onBuyVerdaxClicked();
     void onCancleClicked();
@@ -79,6 +75,7 @@ private:
     void onBackCallBack();
 
     bool payForSummon() const;
+    void payLotteryFunc();
     void showHoldings();
     void freeHandle();
     void getTenhandle();
@@ -86,14 +83,19 @@ private:
 
     // The prizes: GetLotteryLayerPrizes.cpp.
     static PrizeCode fiveDrawPrize(int turn, int panel);
+    void startCycle();
     PrizeCode applyCycleRules(PrizeCode code);
     void drawLottery(PrizeCode code, const PrizePanel& panel);
+    static void saveGoldLottery(int coins) { addToData(KEY_COINS, coins); }
+    static void saveRegrationLottery(int items) { addToData(KEY_TRANSFORM_ITEMS, items); }
+    static void saveReviveLottery(int items) { addToData(KEY_REVIVE_ITEMS, items); }
 
-    bool mIsReady = true;      // the draw and get buttons act
-    bool mIsFreeDraw = false;  // the single summon is on offer for nothing
-    bool mIsPaidDraw = false;  // the prizes on show come from the five-draw
-    Cycle mCycle;
-    int mGuideStep;  // the tutorial step that this screen may show next
+    bool mIsReady = true;        // the draw and get buttons act
+    bool mIsFreeDraw = false;    // the single summon is on offer for nothing
+    bool mIsPaidDraw = false;    // the prizes on show come from the five-draw
+    bool mHeroPrizeOpen = true;  // this cycle has given no hero yet
+    int mGold888Count = 1;       // which of this cycle's 888-coin prizes the next would be
+    int mGuideStep;              // the tutorial step that this screen may show next
 
     PrizePanel mFreePrize;
     std::array<PrizePanel, kPanelCount> mPayPrizes;

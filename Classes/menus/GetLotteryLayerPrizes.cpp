@@ -101,15 +101,20 @@ PrizeCode GetLotteryLayer::fiveDrawPrize(int turn, int panel) {
     return turn < kScriptedTurns ? kScript[std::max(turn, 0)][panel] : getRandomLottery01();
 }
 
+void GetLotteryLayer::startCycle() {
+    mHeroPrizeOpen = true;
+    mGold888Count = 1;
+}
+
 /// Returns what is given for `code`, and counts it against the cycle.
 PrizeCode GetLotteryLayer::applyCycleRules(PrizeCode code) {
     if (isHero(code)) {
-        if (!mCycle.heroPrizeOpen || getBoolDataByKey(prizeOf(code).key))
+        if (!mHeroPrizeOpen || getBoolDataByKey(prizeOf(code).key))
             return applyCycleRules(getFreeRandomLottery01());
-        mCycle.heroPrizeOpen = false;
+        mHeroPrizeOpen = false;
     } else if (code == Coins888) {
-        if (mCycle.gold888Count == kMost888PerCycle) return chance().below(2) == 0 ? Transform1 : Transform2;
-        ++mCycle.gold888Count;
+        if (mGold888Count > kMost888PerCycle) return chance().below(2) == 0 ? Transform1 : Transform2;
+        ++mGold888Count;
     }
     return code;
 }
@@ -125,10 +130,11 @@ void GetLotteryLayer::drawLottery(PrizeCode code, const PrizePanel& panel) {
     panel.node->addChild(picture, kPictureZOrder, kPictureTag);
     panel.label->setText(formatted("%s×%d", prize.name, prize.amount));
 
-    if (isHero(given)) {
-        saveBoolDataByKey(prize.key, true);
-    } else {
-        addToData(prize.key, prize.amount);
+    switch (prize.key) {
+        case KEY_COINS: return saveGoldLottery(prize.amount);
+        case KEY_TRANSFORM_ITEMS: return saveRegrationLottery(prize.amount);
+        case KEY_REVIVE_ITEMS: return saveReviveLottery(prize.amount);
+        default: return saveBoolDataByKey(prize.key, true);
     }
 }
 

@@ -1,9 +1,11 @@
 #include "menus/HeroSelectLayer.h"
 
+#include <functional>
+
 #include "core/Log.h"
 #include "data/GameConfig.h"
 #include "data/Globals.h"
-#include "menus/GameStartLayer.h"
+#include "menus/GameIntroduce.h"
 #include "scene/ParticleSystem.h"
 #include "shell/Sounds.h"
 
@@ -21,9 +23,12 @@ void HeroSelectLayer::bind(Bindings& layout) {
         layout.member(formatted("m%sBattleSVar", nameOf(card.hero)), card.highlight);
         if (card.hero != HeroNumber::Pellan)
             layout.member(formatted("mPlayer%02dBalckNode", number), card.lock);
-        layout.button(formatted("mPlayer%02dClicked", number), this, &HeroSelectLayer::onPlayerClicked,
-                      number);
     }
+    layout.button("mPlayer01Clicked", this, &HeroSelectLayer::onPlayer01Clicked);
+    layout.button("mPlayer02Clicked", this, &HeroSelectLayer::onPlayer02Clicked);
+    layout.button("mPlayer03Clicked", this, &HeroSelectLayer::onPlayer03Clicked);
+    layout.button("mPlayer04Clicked", this, &HeroSelectLayer::onPlayer04Clicked);
+    layout.button("mPlayer05Clicked", this, &HeroSelectLayer::onPlayer05Clicked);
 }
 
 void HeroSelectLayer::onNodeLoaded() {
@@ -32,22 +37,25 @@ void HeroSelectLayer::onNodeLoaded() {
         markChosen(chosenHero());
         gameConfig().setShowName(nameOf(chosenHero()));
     }
-    showLocks();
+    unlockOwned();
     scheduleUpdate();
 }
 
 void HeroSelectLayer::update(float /*seconds*/) {
-    showLocks();  // a hero can be won in the summon screen, which opens over this one
+    unlockOwned();  // a hero can be won in the summon screen, which opens over this one
 }
 
-void HeroSelectLayer::onPlayerClicked(int number) {
-    if (!getBoolDataByKey(KEY_TUTORIAL_INPUT_FREE)) return;
+void HeroSelectLayer::pick(int number) {
+    if (!getBoolDataByKey(KEY_TUTORIAL_INPUT_FREE)) {
+        if (auto* text = dynamic_cast<GameIntroduce*>(childByTag(GameStartLayer::kTextTag))) text->nextLine();
+        return;
+    }
 
-    const HeroNumber hero = mCards[number - 1].hero;
+    const Card& card = mCards[number - 1];
     logLine("%02d", number);
     playSound(sound::kPick);
-    if (gameStartLayer) gameStartLayer->playerClicked(hero);
-    markChosen(hero);
+    if (gameStartLayer) std::invoke(card.switchPreview, *gameStartLayer);
+    markChosen(card.hero);
 }
 
 void HeroSelectLayer::markChosen(HeroNumber hero) {
@@ -57,9 +65,11 @@ void HeroSelectLayer::markChosen(HeroNumber hero) {
     }
 }
 
-void HeroSelectLayer::showLocks() {
+void HeroSelectLayer::unlockOwned() {
     for (const Card& card : mCards) {
-        if (card.lock) card.lock->setVisible(!isOwned(card.hero));
+        if (!card.lock || !card.lock->isVisible() || !isOwned(card.hero)) continue;
+        if (gameStartLayer) gameStartLayer->callChangBuyNode();
+        card.lock->setVisible(false);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "menus/GameStartLayer.h"
 #include "shell/ScreenSwitchLayer.h"
 
 namespace lw::game {
@@ -15,6 +16,7 @@ public:
 private:
     struct Card {
         HeroNumber hero;
+        void (GameStartLayer::*switchPreview)();
         RefPtr<Node> marker{};  // carries the sparks around the chosen card
         RefPtr<Sprite> highlight{};
         RefPtr<Node> lock{};  // Pellan has none
@@ -24,17 +26,25 @@ private:
     void onNodeLoaded() override;
     void update(float seconds) override;
 
-    /// The cards are numbered from the left, from 1.
-    void onPlayerClicked(int number);
+    // The cards are numbered from the left.
+    void onPlayer01Clicked() { pick(1); }
+    void onPlayer02Clicked() { pick(2); }
+    void onPlayer03Clicked() { pick(3); }
+    void onPlayer04Clicked() { pick(4); }
+    void onPlayer05Clicked() { pick(5); }
+
+    void pick(int number);
     void markChosen(HeroNumber hero);
-    void showLocks();
+    void unlockOwned();
 
     RefPtr<Node> mHeroBattleNode;
-    std::array<Card, std::size(kHeroes)> mCards{{{HeroNumber::Pellan},
-                                                 {HeroNumber::Verdax},
-                                                 {HeroNumber::Tavik},
-                                                 {HeroNumber::Kestrin},
-                                                 {HeroNumber::Ravok}}};
+    std::array<Card, std::size(kHeroes)> mCards{{
+        {HeroNumber::Pellan, &GameStartLayer::player01Clicked},
+        {HeroNumber::Verdax, &GameStartLayer::player02Clicked},
+        {HeroNumber::Tavik, &GameStartLayer::player03Clicked},
+        {HeroNumber::Kestrin, &GameStartLayer::player04Clicked},
+        {HeroNumber::Ravok, &GameStartLayer::player05Clicked},
+    }};
 };
 
 using HeroSelectLayerLoader = LayerLoader<HeroSelectLayer>;

@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "data/GameConfig.h"
 #include "data/Globals.h"
+#include "menus/Holdings.h"
 #include "menus/NewbieGuide.h"
 #include "menus/UpgradeLadder.h"
 #include "menus/UpgradeScrollView.h"
@@ -18,11 +19,9 @@ constexpr float kPulseScale = 1.05f;
 
 /// Pays for `level` and stores what it brings. Does nothing if the player cannot afford it.
 void buyLevel(int level) {
-    const int coins = GameData::getDataByKey(KEY_COINS);
-    if (coins < GoldConsumptionArr[level]) return;
+    if (!spendCoins(GoldConsumptionArr[level])) return;
 
     const AbilityLevels& abilities = HeroLvelArray[level];
-    GameData::saveDataByKeyValue(KEY_COINS, coins - GoldConsumptionArr[level]);
     GameData::saveDataByKeyValue(KEY_UPGRADE_LEVEL, level);
     GameData::saveDataByKeyValue(KEY_ATTACK_LEVEL, abilities.attack);
     GameData::saveDataByKeyValue(KEY_COIN_LEVEL, abilities.coin);
@@ -71,9 +70,9 @@ void HeroUpgradeLayer::bind(Bindings& layout) {
 
 void HeroUpgradeLayer::onNodeLoaded() {
     mHeroPortrait->setFrame(SpriteFrame::ofFile(formatted("upgrade/portrait%s.png", nameOf(mHeroNumber))));
-    mCounter = BattlePowerCounter::create();
-    mFigtingNumVar->addChild(mCounter);
-    mCounter->caculateFight(mHeroNumber);
+    mCounterNode = BattlePowerCounter::create();
+    mFigtingNumVar->addChild(mCounterNode);
+    mCounterNode->caculateFight(mHeroNumber);
 }
 
 void HeroUpgradeLayer::onEnter() {
@@ -96,7 +95,7 @@ void HeroUpgradeLayer::backOpenLayer() {
 void HeroUpgradeLayer::ascendToNextLevel() {
     playSound(sound::kPick);
     if (upgradeLevel() < kTopUpgradeLevel) buyLevel(upgradeLevel() + 1);
-    mCounter->caculateFight(mHeroNumber);
+    mCounterNode->caculateFight(mHeroNumber);
 }
 
 void HeroUpgradeLayer::showLevel() {

@@ -39,7 +39,7 @@ private:
 
     RefPtr<Sprite> mHeroPortrait;
     RefPtr<Node> mFigtingNumVar;
-    RefPtr<BattlePowerCounter> mCounter;
+    RefPtr<BattlePowerCounter> mCounterNode;
     RefPtr<BitmapLabel> mCurrentLevelLabel;
     RefPtr<Node> mTableViewNode;  // the panel of the abilities
     RefPtr<Node> mUpgradeNode;    // the pulsing group around the button

@@ -4,8 +4,8 @@
 
 #include "core/Log.h"
 #include "data/Documents.h"
-#include "data/GameConfig.h"
 #include "data/Globals.h"
+#include "menus/BuyDialogLayer.h"
 #include "menus/LevelLayer.h"
 #include "menus/NewbieGuide.h"
 #include "shell/Sounds.h"
@@ -72,8 +72,7 @@ void LevelBtnLayer::mSureFunc(int level) {
 
 void LevelBtnLayer::onUnPassLevelClicked() {
     playSound(sound::kLocked);
-    gameConfig().setLevelUnPassTag(1);
-    if (templateALayer) templateALayer->openLayer(screens::kConfirmDialog);
+    if (templateALayer) BuyDialogLayer::ask(*templateALayer, DialogKind::LevelUnPass);
 }
 
 }  // namespace lw::game

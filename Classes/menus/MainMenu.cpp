@@ -7,7 +7,9 @@
 #include "core/Log.h"
 #include "data/GameConfig.h"
 #include "host/Services.h"
+#include "menus/BuyDialogLayer.h"
 #include "menus/GameIntroduce.h"
+#include "menus/Holdings.h"
 #include "menus/NewbieGuide.h"
 #include "scene/Director.h"
 #include "shell/Pictures.h"
@@ -15,9 +17,6 @@
 
 namespace lw::game {
 namespace {
-
-/// Above this the badge shows "N".
-constexpr int kMostDrawsShown = 9;
 
 struct Prize {
     SaveKey key;
@@ -78,12 +77,7 @@ void MainMenu::update(float /*seconds*/) {
 
 void MainMenu::showBadges() {
     mBossLockVar->setVisible(!getBoolDataByKey(KEY_BOSS_MODE_UNLOCKED));
-
-    const int draws = getDataByKey(KEY_FREE_DRAWS);
-    if (draws > 0)
-        return mFreeLotteryCountLabel->setText(draws > kMostDrawsShown ? "N" : std::to_string(draws));
-    mFreeLotteryCountSprite->setVisible(false);
-    mFreeLotteryCountLabel->setVisible(false);
+    showFreeSummons(*mFreeLotteryCountSprite, *mFreeLotteryCountLabel);
 }
 
 void MainMenu::startGameIntroduced() {
@@ -107,8 +101,7 @@ void MainMenu::onBossModeClicked() {
     if (!mMenuEnabled) return;
     if (getBoolDataByKey(KEY_BOSS_MODE_UNLOCKED)) return leaveFor(kBossMode);
     playSound(sound::kClick);
-    gameConfig().setLevelBuyTag(1);
-    openLayer(screens::kConfirmDialog);
+    BuyDialogLayer::ask(*this, DialogKind::LevelBuy);
 }
 
 void MainMenu::onSettingClicked() {

@@ -1,5 +1,7 @@
 #include "menus/NewbieGuide.h"
 
+#include <functional>
+
 #include "battle/DropObjects.h"
 #include "battle/GameLayer.h"
 #include "data/Globals.h"
@@ -108,7 +110,7 @@ void NewbieGuide::coverWindow() {
 }
 
 void NewbieGuide::startGameGuide(Point target, Direction direction) {
-    mInstructionsPoint = target;
+    setInstructionsPoint(target);
     loadIndicatesAnimation();
     scheduleOnce(&NewbieGuide::loadIndicatesAnimation, kSecondRingDelay);
 
@@ -120,17 +122,18 @@ void NewbieGuide::startGameGuide(Point target, Direction direction) {
 }
 
 void NewbieGuide::loadIndicatesAnimation() {
-    constexpr int kFaint = 76;
+    constexpr float kWide = 1.5f;
+    constexpr float kNarrow = 0.5f;
     constexpr float kSeconds = 0.45f;
     constexpr float kRestSeconds = 0.01f;
 
     Sprite* ring = Sprite::create("Boss/guideRing.png");
-    ring->setPosition(mInstructionsPoint);
-    ring->setOpacity(kFaint);
-    const auto setTransparency = [ring](int opacity) { return call(ring, &Node::setOpacity, opacity); };
+    ring->setPosition(getInstructionsPoint());
+    setTransparency3(ring);
+    const auto become = [ring](auto look) { return call(ring, std::bind_front(look, ring)); };
     ring->runAction(
-        repeatForever(sequence(scaleTo(kSeconds, 1.5f), setTransparency(kOpaque), scaleTo(kSeconds, 0.5f),
-                               setTransparency(0), delay(kRestSeconds), setTransparency(kFaint))));
+        repeatForever(sequence(scaleTo(kSeconds, kWide), become(setTransparency1), scaleTo(kSeconds, kNarrow),
+                               become(setTransparency2), delay(kRestSeconds), become(setTransparency3))));
     addChild(ring);
 }
 

@@ -42,6 +42,13 @@ public:
     Rect setClickScope(int x, int y, int width, int height);
     Rect clickScope() const { return mClickScope; }
 
+    /// Where the rings pulse.
+    Point getInstructionsPoint() const { return mInstructionsPoint; }
+    void setInstructionsPoint(Point point) { mInstructionsPoint = point; }
+    /// Kept for the host; the pointer itself does not read it.
+    Rect getMyrect() const { return mMyrect; }
+    void setMyrect(Rect rect) { mMyrect = rect; }
+
     /// A bobbing finger and two pulsing rings.
     void startGameGuide(Point target, Direction direction);
     /// A bobbing arrow whose top is at `top`.
@@ -50,12 +57,20 @@ public:
     void slidingGuide();
 
 private:
+    static constexpr int kFaint = 76;
+
     bool onTouchBegan(const Touch& touch) override;
     void loadIndicatesAnimation();
     void coverWindow();
 
+    // A ring's three looks: solid, gone and faint.
+    static void setTransparency1(Node* ring) { ring->setOpacity(kOpaque); }
+    static void setTransparency2(Node* ring) { ring->setOpacity(0); }
+    static void setTransparency3(Node* ring) { ring->setOpacity(kFaint); }
+
     Rect mClickScope;
     Point mInstructionsPoint;
+    Rect mMyrect;
 };
 
 }  // namespace lw::game
