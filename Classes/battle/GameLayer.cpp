@@ -181,7 +181,7 @@ void GameLayer::createLevelManager() {
     mEffects = Effects::create();
     addChild(mEffects);
     mLevelManager = LevelManager::create(mEffects);
-    addChild(mLevelManager, LevelManager::getLevelManagerZOrder(), LevelManager::getLevelManagerTag());
+    addChild(mLevelManager, mLevelManager->getLevelManagerZOrder(), mLevelManager->getLevelManagerTag());
 }
 
 // Running.

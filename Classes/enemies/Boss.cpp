@@ -35,15 +35,16 @@ constexpr float kReturnSeconds = 1.5f;
 Boss::Boss(Effects* effects)
     : mConfig(gamelayer->mBossConfigVector.at(0)),
       mEffects(effects),
-      mBodySprite(Sprite::createWithFrame(frameName(kEntrancePose))),
+      mBodySprite(Sprite::createWithFrame(frameName(kStandbyPose))),
       mHpBar(BossHPArticle::createBossHpArticle(mConfig.phaseNum)),
       mSpecialLine(SpecialLine::create(*this)),
       mBHp(mConfig.hpValue) {
     mBoss = this;
     bBossHPArticle = mHpBar.get();
     addChild(mBodySprite, -1);  // behind the outline of its hit box
-    mHpBar->setPosition({mBodySprite->contentSize().width / 4, 0});
+    mHpBar->setPosition({getBossContentSizeWide() / 4, 0});
     mBodySprite->addChild(mHpBar);
+    bEnterAnimation();
     mSpecialLine->comeOnStage(mConfig.enterAnimation);
     scheduleUpdate();
 }
@@ -67,10 +68,23 @@ void Boss::showPose(int pose) {
     mBodySprite->setFrame(frameName(pose));
 }
 
+void Boss::bEnterAnimation() {
+    showPose(kEntrancePose);
+}
+
 void Boss::bossStandBy() {
     showPose(kStandbyPose);
     mBobAction = mBodySprite->runAction(repeatForever(
         sequence(moveTo(0.5f, {0, kBobHeight}), moveTo(0.1f, {0, 0}), moveTo(0.5f, {0, -kBobHeight}))));
+}
+
+void Boss::bBossSuspendedAnimationFrames() {
+    mBodySprite->pauseSchedulerAndActions();
+}
+
+void Boss::bBossResumeAnimationFrames() {
+    mBodySprite->resumeSchedulerAndActions();
+    bossStandBy();
 }
 
 Rect Boss::coolideRect() const {
@@ -80,7 +94,7 @@ Rect Boss::coolideRect() const {
 
 /// Runs until the first phase is over: in later ones the body is harmless.
 void Boss::update(float /*seconds*/) {
-    strikeHero(coolideRect(), mConfig.damage);
+    strikeHero(coolideRect(), getBBossCollisionDamage());
 }
 
 void Boss::draw(Renderer& renderer, const DrawState& /*state*/) const {
@@ -90,14 +104,14 @@ void Boss::draw(Renderer& renderer, const DrawState& /*state*/) const {
 // Special attacks.
 
 void Boss::bBossSuspendedMovement() {
-    mIsSuspendedPhase = true;
+    setIsSuspendedPhase(true);
     pauseSchedulerAndActions();
 }
 
 void Boss::bBossResumeMovement() {
-    mIsSuspendedPhase = false;
+    setIsSuspendedPhase(false);
     resumeSchedulerAndActions();
-    bossStandBy();
+    bBossResumeAnimationFrames();
     mSpecialLine->startMovement(runningPhase().bossRoute);
     schedule(&Boss::BeganAttack, kTick);
 }
@@ -160,6 +174,7 @@ void Boss::destroy() {
 }
 
 void Boss::endPhase() {
+    mSpecialLine->bStopMovement();
     destroy();
     // A wind-up or a teleport may have the body anywhere, half faded.
     mBodySprite->stopAllActions();

@@ -30,6 +30,12 @@ public:
     /// Of the running phase.
     int getBHp() const { return mBHp; }
     void setBHp(int hitPoints) { mBHp = hitPoints; }
+    /// What touching its body costs the hero.
+    int getBBossCollisionDamage() const { return mConfig.damage; }
+    void setBBossCollisionDamage(int damage) { mConfig.damage = damage; }
+    /// No boss summons monsters.
+    bool getIsSummonState() const { return mIsSummonState; }
+    void setIsSummonState(bool summoning) { mIsSummonState = summoning; }
     /// What is left of the running phase; 100 before the fight.
     float hpPercent() const;
     /// From the moment a phase's hit points fall below zero until the next phase begins.
@@ -40,6 +46,7 @@ public:
     std::string frameName(int pose) const;
     /// The picture, which rests on the boss's position. Wind-ups and special attacks move and fade it.
     Sprite& body() const { return *mBodySprite; }
+    float getBossContentSizeWide() const { return mBodySprite->contentSize().width; }
     float getBossContentSizeHeight() const { return mBodySprite->contentSize().height; }
     /// Where its bullets start.
     Point muzzle() const { return position() - Point{0, mConfig.height / 2}; }
@@ -52,7 +59,13 @@ public:
     bool isActive() const override { return mActive; }
     int getMonsterScore() const override { return mConfig.score; }
 
+    void bEnterAnimation();
     void bossStandBy();
+    /// Freezes the body in its pose.
+    void bBossSuspendedAnimationFrames();
+    /// Thaws it, into its standby.
+    void bBossResumeAnimationFrames();
+
     /// The entrance has ended.
     void loadingBeforeBoss_dialog();
     /// A dialogue has ended.
@@ -61,6 +74,7 @@ public:
     /// Winds up a special attack, and holds the boss until that is over.
     void bSpecialBullets(const BossSpecialAttackConfig& attack);
     bool getIsSuspendedPhase() const { return mIsSuspendedPhase; }
+    void setIsSuspendedPhase(bool suspended) { mIsSuspendedPhase = suspended; }
     /// Pauses the boss but not its body. Whoever resumes the whole battle calls this again.
     void bBossSuspendedMovement();
     /// Lets it go on, from the first waypoint of its route.
@@ -85,7 +99,9 @@ private:
     void bTimerToZero();
     void BeganAttack();
     bool bBossDetermineSpecialAttack();
+    void startStep(const BossBehavior& step);
     void startAction(const BossBehavior& step);
+    static std::size_t calculateBulletPackageNumber(const std::string& groupKey);
     void bBossFireBullet();
     void bCaclulateActionDuration();
     void shoot(const std::string& packageKey);
@@ -103,11 +119,13 @@ private:
     bool mIsHpOut = false;
     bool mActive = true;
     bool mIsSuspendedPhase = false;
+    bool mIsSummonState = false;
 
     std::vector<BossBehavior> mPhaseBehaviors;
     int mTimelineTick = 0;
-    std::vector<BossBulletGroupConfig> mStepGroups;  // of the running step
-    std::vector<double> mGroupEndTimes;              // of those fired so far, in seconds after its start
+    BossBehavior mCurrentBehavior;       // the running step
+    std::size_t mStepGroupCount = 0;     // how many bullet groups it has
+    std::vector<double> mGroupEndTimes;  // of those fired so far, in seconds after its start
     int mFireTick = 0;
     BossBulletGroupConfig mCurrentGroup;  // the one fired last
     Volley mVolley;                       // likewise

@@ -44,8 +44,12 @@ Sprite* pouring(const char* frame, float scaleY) {
 
 }  // namespace
 
-BossLaserBullet::BossLaserBullet(const Setup& setup) : BossWeapon(setup.damage), mSetup(setup) {
-    switch (setup.look) {
+BossLaserBullet::BossLaserBullet(const Setup& setup)
+    : BossWeapon(setup.damage, setup.hitSize), mSetup(setup) {}
+
+void BossLaserBullet::onEnter() {
+    BossWeapon::onEnter();
+    switch (mSetup.look) {
         case Look::Roar:
             addGlow(2);
             launchRoar();
@@ -53,16 +57,16 @@ BossLaserBullet::BossLaserBullet(const Setup& setup) : BossWeapon(setup.damage),
         case Look::Wheel:
             addWheel();
             aimWith(makeWheelRod());
-            schedule(&BossLaserBullet::launchFromWheel, setup.delayTime);
+            schedule(&BossLaserBullet::launchFromWheel, mSetup.delayTime);
             break;
         case Look::Rod:
             addGlow(4);
             aimWith(makeLongRod());
-            scheduleOnce(&BossLaserBullet::launchRod, setup.delayTime);
+            scheduleOnce(&BossLaserBullet::launchRod, mSetup.delayTime);
             break;
         case Look::Dart: launchDart(); break;
     }
-    scheduleOnce(&BossLaserBullet::destroy, setup.lifeCycle);
+    scheduleOnce(&BossLaserBullet::endOfLife, mSetup.lifeCycle);
 }
 
 void BossLaserBullet::addGlow(int frameCount) {
@@ -136,12 +140,12 @@ void BossLaserBullet::addRod(Sprite* rod) {
 Rect BossLaserBullet::coolideRect() const {
     if (!mRod) return {};
     const Size picture = mRod->contentSize();
-    const float left = (picture.width * mRod->scaleX() - mSetup.hitSize.width + mSetup.offset) / 4;
+    const float left = (picture.width * mRod->scaleX() - getBCollisionWidth() + mSetup.offset) / 4;
     const float foot = -mSetup.offset / 2;
     // Past either end of the picture there is no beam to be seen, so nothing there may hurt.
     const float bottom = std::max(foot, 0.0f);
-    const float top = std::min(foot + mSetup.hitSize.height * mRod->scaleY(), picture.height);
-    return mRod->toWorld().apply(Rect{left, bottom, mSetup.hitSize.width, top - bottom});
+    const float top = std::min(foot + getBCollisionHeight() * mRod->scaleY(), picture.height);
+    return mRod->toWorld().apply(Rect{left, bottom, getBCollisionWidth(), top - bottom});
 }
 
 }  // namespace lw::game

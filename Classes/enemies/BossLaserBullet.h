@@ -33,19 +33,26 @@ public:
 
     explicit BossLaserBullet(const Setup& setup);
 
+    // These count until the laser is added to the battle, which launches it.
+    void setOffset(float offset) { mSetup.offset = offset; }
+    void setRotationAngle(float degrees) { mSetup.rotationAngle = degrees; }
+    void setIsHiddenLaunchPoint(bool hidden) { mSetup.isHiddenLaunchPoint = hidden; }
+
     /// Empty while there is no rod.
     Rect coolideRect() const override;
 
 private:
+    void onEnter() override;
+    void endOfLife() { destroy(); }
     void addGlow(int frameCount);
     void addWheel();
     void launchRoar();
     void launchFromWheel();
     void launchRod();
+    void launchDart();
     Sprite* makeWheelRod() const;
     Sprite* makeLongRod() const;
     void aimWith(Sprite* rod);
-    void launchDart();
     void addRod(Sprite* rod);
 
     Setup mSetup;

@@ -53,7 +53,7 @@ Action* BossPrepareAction::windUpOf(const Boss& boss) {
     if (boss.picId() < kLionPicture || boss.picId() > kLastPicture) return nullptr;
     if (boss.picId() == kLionPicture) return slideInFromBothSides(boss);
     if (boss.picId() != kToadPicture) return playListedPoses(boss);
-    if (SpecialAttack{mAttack.SpecialAttackId} == SpecialAttack::ShockWave) return hopAndFreeze(boss);
+    if (SpecialAttack{getSpecialattackid()} == SpecialAttack::ShockWave) return hopAndFreeze(boss);
     return playPoses(boss, {1, 6, 1, 6, 1, 5}, kToadPoseSeconds);
 }
 
@@ -85,13 +85,13 @@ Action* BossPrepareAction::playPoses(const Boss& boss, const std::vector<int>& p
 
 Action* BossPrepareAction::playListedPoses(const Boss& boss) {
     LoadData reader;
-    reader.readBossPrepareAnimationJson(boss.picId(), mAttack.SpecialAttackId);
+    reader.readBossPrepareAnimationJson(boss.picId(), getSpecialattackid());
     std::vector<int> poses;
     for (const BossPrepareActionConfig& row : reader.mBossPrepareActionConfigVector)
         poses.push_back(row.frameNumber);
 
     Action* windUp = playPoses(boss, poses, kListedPoseSeconds);
-    if (SpecialAttack{mAttack.SpecialAttackId} != SpecialAttack::LaserRain)
+    if (SpecialAttack{getSpecialattackid()} != SpecialAttack::LaserRain)
         return sequence(windUp, moveTo(0, {}));
     return sequence(windUp, moveTo(0.3f, kLaserRainRise), moveTo(0.5f, {}));
 }

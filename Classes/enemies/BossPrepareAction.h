@@ -20,6 +20,13 @@ public:
 
     BossPrepareAction(Boss& boss, const BossSpecialAttackConfig& attack);
 
+    int getSpecialattackid() const { return mAttack.SpecialAttackId; }
+    void setSpecialattackid(int id) { mAttack.SpecialAttackId = id; }
+    double getFireDuration() const { return mAttack.duration; }
+    void setFireDuration(double seconds) { mAttack.duration = seconds; }
+    int getSpecialAttackNum() const { return mAttack.SpecialAttackNum; }
+    void setSpecialAttackNum(int repetitions) { mAttack.SpecialAttackNum = repetitions; }
+
 private:
     void update(float seconds) override;
     void startAttack();

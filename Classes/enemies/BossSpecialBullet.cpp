@@ -18,7 +18,7 @@ constexpr float kShakeSeconds = 0.1f;
 }  // namespace
 
 BossSpecialBullet::BossSpecialBullet(const Setup& setup)
-    : BossWeapon(setup.damage), mHitSize(setup.hitSize), mFallSpeed(setup.fallSpeed) {
+    : BossWeapon(setup.damage, setup.hitSize), mFallSpeed(setup.fallSpeed) {
     Sprite* picture = Sprite::createWithFrame(formatted("special_%d_2.png", static_cast<int>(setup.attack)));
     picture->setScale(setup.grows ? kFirstScale : setup.scale);
     if (setup.grows) picture->runAction(scaleTo(kGrowSeconds, setup.scale));
@@ -29,7 +29,7 @@ BossSpecialBullet::BossSpecialBullet(const Setup& setup)
     addChild(picture);
 }
 
-void BossSpecialBullet::advance() {
+void BossSpecialBullet::bBulletMovement() {
     setPositionY(position().y - mFallSpeed);
     if (hasLeftWindow(position())) removeFromParent();
 }

@@ -24,15 +24,14 @@ public:
 
     explicit BossSpecialBullet(const Setup& setup);
 
-    Rect coolideRect() const override { return Rect::around(position(), mHitSize); }
+    Rect coolideRect() const override { return boxAroundPosition(); }
 
 private:
-    void advance() override;
+    void bBulletMovement() override;
     void draw(Renderer& renderer, const DrawState& /*state*/) const override {
         outlineHitBox(renderer, *this);
     }
 
-    Size mHitSize;
     float mFallSpeed;
 };
 

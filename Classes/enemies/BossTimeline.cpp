@@ -49,7 +49,7 @@ void Boss::BeganAttack() {
     const auto step = std::ranges::find(mPhaseBehaviors, mTimelineTick, &BossBehavior::t);
     if (step != mPhaseBehaviors.end()) {
         if (bBossDetermineSpecialAttack()) return;  // the same tick comes again afterwards
-        startAction(*step);
+        startStep(*step);
         if (std::next(step) == mPhaseBehaviors.end()) {
             unschedule(&Boss::BeganAttack);
             scheduleOnce(&Boss::bTimerToZero, static_cast<float>(mCurrentGroup.duration));
@@ -74,28 +74,43 @@ bool Boss::bBossDetermineSpecialAttack() {
 
 void Boss::bSpecialBullets(const BossSpecialAttackConfig& attack) {
     unschedule(&Boss::BeganAttack);
-    bossStandBy();
+    bBossResumeAnimationFrames();
     gamelayer->addChild(BossPrepareAction::creat(*this, attack));
     bBossSuspendedMovement();
 }
 
 // Steps.
 
-void Boss::startAction(const BossBehavior& step) {
-    showPose(step.actionId);
-    mStepGroups = rowsOf(gamelayer->mBossBulletGroupConfigVector, step.attackBullet);
+void Boss::startStep(const BossBehavior& step) {
+    mCurrentBehavior = step;
+    mStepGroupCount = calculateBulletPackageNumber(step.attackBullet);
     mGroupEndTimes.clear();
     mFireTick = 0;
     unschedule(&Boss::bBossFireBullet);
     schedule(&Boss::bBossFireBullet, kTick);
+    startAction(step);
+}
+
+/// A pose is a single picture, which stays until the return to standby.
+void Boss::startAction(const BossBehavior& step) {
+    showPose(step.actionId);
+    if (step.attackFPS > 0 && step.pauseTime <= 0) bBossSuspendedAnimationFrames();
+}
+
+std::size_t Boss::calculateBulletPackageNumber(const std::string& groupKey) {
+    return std::ranges::count(gamelayer->mBossBulletGroupConfigVector, groupKey, &BossBulletGroupConfig::key);
 }
 
 void Boss::bBossFireBullet() {
-    const auto group = std::ranges::find(mStepGroups, mFireTick++, &BossBulletGroupConfig::t);
-    if (group == mStepGroups.end()) return;
+    const auto& groups = gamelayer->mBossBulletGroupConfigVector;
+    const auto group =
+        std::ranges::find_if(groups, [this, tick = mFireTick++](const BossBulletGroupConfig& row) {
+            return row.t == tick && row.key == mCurrentBehavior.attackBullet;
+        });
+    if (group == groups.end()) return;
     mCurrentGroup = *group;
     mGroupEndTimes.push_back(wholeSecondsOf(*group) + group->duration);
-    if (mGroupEndTimes.size() == mStepGroups.size()) {
+    if (mGroupEndTimes.size() == mStepGroupCount && mHero) {
         unschedule(&Boss::bBossFireBullet);
         bCaclulateActionDuration();
     }
@@ -105,11 +120,12 @@ void Boss::bBossFireBullet() {
 /// The pose is held until the group that ends last has ended.
 void Boss::bCaclulateActionDuration() {
     const double seconds = std::ranges::max(mGroupEndTimes) - wholeSecondsOf(mCurrentGroup);
-    runAction(sequence(delay(static_cast<float>(seconds)), call(this, &Boss::bossStandBy)));
+    runAction(sequence(delay(static_cast<float>(seconds)), call(this, &Boss::bBossResumeAnimationFrames)));
 }
 
 void Boss::shoot(const std::string& packageKey) {
-    mVolley.load(packageKey, gamelayer->mBossBulletBGConfigVector, gamelayer->mBossBulletElementConfigVector);
+    mVolley.obtainBulletPackageData(gamelayer->mBossBulletBGConfigVector, packageKey);
+    mVolley.obtainBulletElementData(gamelayer->mBossBulletElementConfigVector);
     if (gameConfig().getIsRevive() || gameConfig().getDuringRegration()) return;
     mVolley.forEachShot([this](Shot shot) {
         BossBullet* bullet = BossBullet::creatBossBullet(mVolley.element);

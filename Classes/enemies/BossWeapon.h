@@ -11,11 +11,20 @@ class BossWeapon : public UnitSprite {
 public:
     void destroy() override { removeFromParent(); }
 
+    int getBulletDamage() const { return mBulletDamage; }
+    void setBulletDamage(int damage) { mBulletDamage = damage; }
+    float getBCollisionWidth() const { return mHitSize.width; }
+    void setBCollisionWidth(float width) { mHitSize.width = width; }
+    float getBCollisionHeight() const { return mHitSize.height; }
+    void setBCollisionHeight(float height) { mHitSize.height = height; }
+
 protected:
-    explicit BossWeapon(int damage) : mBulletDamage(damage) { scheduleUpdate(); }
+    BossWeapon(int damage, Size hitSize) : mBulletDamage(damage), mHitSize(hitSize) { scheduleUpdate(); }
+
+    Rect boxAroundPosition() const { return Rect::around(position(), mHitSize); }
 
     /// Once a step, before the hit test.
-    virtual void advance() {}
+    virtual void bBulletMovement() {}
 
 private:
     void update(float /*seconds*/) final {
@@ -23,11 +32,14 @@ private:
             destroy();
             return;
         }
-        advance();
-        strikeHero(coolideRect(), mBulletDamage);
+        bBulletMovement();
+        collisionDetection();
     }
 
+    void collisionDetection() const { strikeHero(coolideRect(), mBulletDamage); }
+
     int mBulletDamage;
+    Size mHitSize;
 };
 
 }  // namespace lw::game

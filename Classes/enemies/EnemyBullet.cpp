@@ -32,8 +32,17 @@ void EnemyBullet::bulletFire() {
 
 void EnemyBullet::update(float /*seconds*/) {
     if (!mIsFired) return;
+    bulletMoving();
+    if (parent()) bCollisionDetection();
+}
+
+void EnemyBullet::bulletMoving() {
     setPosition(position() + mVelocity);
-    if (hasLeftWindow(position()) || strikeHero(coolideRect(), mBulletDamage)) destroy();
+    if (hasLeftWindow(position())) destroy();
+}
+
+void EnemyBullet::bCollisionDetection() {
+    if (strikeHero(coolideRect(), mBulletDamage)) destroy();
 }
 
 void EnemyBullet::draw(Renderer& renderer, const DrawState& state) const {

@@ -23,6 +23,8 @@ protected:
     void update(float seconds) override;
 
 private:
+    void bulletMoving();
+    void bCollisionDetection();
     void draw(Renderer& renderer, const DrawState& state) const override;
 
     Point mVelocity;  // points per step

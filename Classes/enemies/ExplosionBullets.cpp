@@ -25,6 +25,9 @@ constexpr int kSmallBlastFrame = 2;
 constexpr int kBlastFrame = 3;
 constexpr int kFirstBombFrame = 101;
 
+constexpr int kBombFrames = 4;
+constexpr float kBombFrameSeconds = 0.1f;
+
 constexpr float kFlightSpeed = 1000;  // points per second, on average
 constexpr float kFlightEasing = 2;
 constexpr float kImpactFlightSeconds = 0.5f;
@@ -45,15 +48,21 @@ Action* fadeAtScale(float seconds, float scale) {
 
 }  // namespace
 
-ExplosionBullets::ExplosionBullets(const Setup& setup) : BossWeapon(setup.damage), mSetup(setup) {
+ExplosionBullets::ExplosionBullets(const Setup& setup)
+    : BossWeapon(setup.damage, {setup.size, setup.size}), mSetup(setup) {
     if (setup.kind == kImpactKind) {
         mBombSprite = Sprite::createWithFrame(frameName(kImpactFrame));
         mBombSprite->setScale(kImpactFlightScale);
     } else {
-        mBombSprite =
-            loopingSprite(frameName(kFirstBombFrame), formatted("special_%d_10%%d.png", setup.kind), 0.1f, 4);
+        mBombSprite = Sprite::createWithFrame(frameName(kFirstBombFrame));
+        launchBomb();
     }
     addChild(mBombSprite);
+}
+
+void ExplosionBullets::launchBomb() {
+    const std::string pattern = formatted("special_%d_10%%d.png", mSetup.kind);
+    mBombSprite->runAction(repeatForever(playFrames(pattern, kBombFrameSeconds, kBombFrames)));
 }
 
 std::string ExplosionBullets::frameName(int number) const {
@@ -61,7 +70,7 @@ std::string ExplosionBullets::frameName(int number) const {
 }
 
 Rect ExplosionBullets::coolideRect() const {
-    return mBombSprite ? Rect{} : Rect::around(position(), {mSetup.size, mSetup.size});
+    return mBombSprite ? Rect{} : boxAroundPosition();
 }
 
 void ExplosionBullets::throwAt(Point target) {
@@ -112,19 +121,27 @@ void ExplosionBullets::explosionAnimation() {
     addChild(blast);
 
     // The blast is the receiver: the bomb owns it, and must not be owned by it in turn.
-    Action* pop = mSetup.ring
-                      ? sequence(call(blast, [this] { madeExplosionBullets(); }), fadeAtScale(0.08f, 0.8f))
-                      : fadeAtScale(0.15f, 1.3f);
-    blast->runAction(sequence(scaleTo(kBlastSeconds, 1), pop, call(blast, [this] { removeFromParent(); })));
+    Action* pop = getSinceDetonation() ? sequence(call(blast, [this] { obtainBulletGroupInformation(); }),
+                                                  fadeAtScale(0.08f, 0.8f))
+                                       : fadeAtScale(0.15f, 1.3f);
+    blast->runAction(
+        sequence(scaleTo(kBlastSeconds, 1), pop, call(blast, [this] { removeExplosionEffect(); })));
+}
+
+void ExplosionBullets::obtainBulletGroupInformation() {
+    mRing.obtainBulletPackageData(gamelayer->mMonsterBulletBGConfigVector, kRingPackage);
+    obtainBulletInformation();
+    madeExplosionBullets();
+}
+
+void ExplosionBullets::obtainBulletInformation() {
+    mRing.obtainBulletElementData(gamelayer->mMonsterBulletElementConfigVector);
 }
 
 void ExplosionBullets::madeExplosionBullets() {
-    Volley ring;
-    ring.load(kRingPackage, gamelayer->mMonsterBulletBGConfigVector,
-              gamelayer->mMonsterBulletElementConfigVector);
-    ring.forEachShot([&](Shot shot) {
-        MonsterBullet* bullet = MonsterBullet::create(ring.element);
-        bullet->calculateBulletDirection(position(), ring, shot);
+    mRing.forEachShot([this](Shot shot) {
+        MonsterBullet* bullet = MonsterBullet::create(mRing.element);
+        bullet->calculateBulletDirection(position(), mRing, shot);
         bullet->setPosition(position());
         gamelayer->mCollisionLayer->monsterBulletBatchNode()->addChild(bullet);
     });

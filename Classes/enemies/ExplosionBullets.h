@@ -3,6 +3,7 @@
 #pragma once
 
 #include "enemies/BossWeapon.h"
+#include "enemies/Volley.h"
 
 namespace lw::game {
 
@@ -22,6 +23,10 @@ public:
 
     explicit ExplosionBullets(const Setup& setup);
 
+    /// Whether its blast scatters the ring.
+    bool getSinceDetonation() const { return mSetup.ring; }
+    void setSinceDetonation(bool ring) { mSetup.ring = ring; }
+
     /// Flies from where it is to `target`, and goes off there.
     void throwAt(Point target);
 
@@ -30,13 +35,20 @@ public:
 
 private:
     std::string frameName(int number) const;
+    void launchBomb();
     void markLanding(Point way);
     void readyBlast();
     void addRays();
     void explosionAnimation();
+    void removeExplosionEffect() { destroy(); }
+
+    // The ring.
+    void obtainBulletGroupInformation();
+    void obtainBulletInformation();
     void madeExplosionBullets();
 
     Setup mSetup;
+    Volley mRing;
     RefPtr<Sprite> mBombSprite;  // null once it has burst
 };
 

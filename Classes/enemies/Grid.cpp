@@ -25,9 +25,12 @@ Point Grid::toPoints(Point cell) const {
     return {cell.x * winSize.width / columns, cell.y * winSize.height / rows};
 }
 
-Point Grid::place(Point cell, Size picture, float beyond) const {
-    return {placeOnAxis(cell.x, columns, winSize.width, picture.width, beyond),
-            placeOnAxis(cell.y, rows, winSize.height, picture.height, beyond)};
+float Grid::placeX(float column, float pictureWidth, float beyond) const {
+    return placeOnAxis(column, columns, winSize.width, pictureWidth, beyond);
+}
+
+float Grid::placeY(float row, float pictureHeight, float beyond) const {
+    return placeOnAxis(row, rows, winSize.height, pictureHeight, beyond);
 }
 
 }  // namespace lw::game

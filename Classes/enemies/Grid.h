@@ -12,10 +12,11 @@ struct Grid {
     /// A cell in points.
     Point toPoints(Point cell) const;
 
-    /// The same for the centre of a picture, with the four values that mean an edge: 0.5 and 99 put the
-    /// picture just inside the near and the far edge, -1 and 100 put its centre `beyond` times its size
-    /// outside them.
-    Point place(Point cell, Size picture, float beyond) const;
+    // The same for the centre of a picture, with the four values that mean an edge: 0.5 and 99 put the
+    // picture just inside the near and the far edge, -1 and 100 put its centre `beyond` times its size
+    // outside them.
+    float placeX(float column, float pictureWidth, float beyond) const;
+    float placeY(float row, float pictureHeight, float beyond) const;
 };
 
 /// Monster paths of kinds 1 to 4.

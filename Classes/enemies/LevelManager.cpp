@@ -16,9 +16,6 @@ namespace lw::game {
 
 namespace {
 
-constexpr int kMonsterZOrder = -380;
-constexpr int kMonsterTag = 150;
-
 constexpr float kWaveGapSeconds = 1;
 constexpr float kEndCheckSeconds = 1;
 constexpr float kBossWarningSeconds = 2;
@@ -33,6 +30,10 @@ constexpr int kTutorialWavesLeft = 2;
 LevelManager::LevelManager(Effects* effects)
     : mEffects(effects), mPendingMonsters(ObjectArray<Monster>::create()) {
     logLine("LevelManager");
+    refreshMonster();
+}
+
+void LevelManager::refreshMonster() {
     if (isGameMode(kLevelMode)) schedule(&LevelManager::createMonster, kTick);
 }
 
@@ -52,15 +53,17 @@ void LevelManager::loadLeaderMonster() {
 }
 
 void LevelManager::loadOrdinaryMonsters() {
-    const std::string* groupKey = drawWithoutRepeats(
-        gamelayer->mOrdinaryMonsterConfigVector, &OrdinaryMonsterConfig::groupKey,
-        &OrdinaryMonsterConfig::isAvailable,
-        [this](const OrdinaryMonsterConfig& entry) { return entry.key == mOrdinarySetKey; });
-    if (groupKey) {
+    if (const std::string* groupKey = notRepeatRandomOrdinaryMonstersToGetAPackage()) {
         deployMonster(*groupKey, false);
     } else {
         logLine("The ordinary set \"%s\" is empty", mOrdinarySetKey);
     }
+}
+
+const std::string* LevelManager::notRepeatRandomOrdinaryMonstersToGetAPackage() {
+    using Entry = OrdinaryMonsterConfig;
+    return drawWithoutRepeats(gamelayer->mOrdinaryMonsterConfigVector, &Entry::groupKey, &Entry::isAvailable,
+                              [this](const Entry& entry) { return entry.key == mOrdinarySetKey; });
 }
 
 /// Whatever has not yet entered of the wave before never will.
@@ -83,16 +86,17 @@ void LevelManager::monsterIntervalAppear() {
 // Monsters.
 
 void LevelManager::creatMonsterToGameLayer(const MonsterGroupConfig& group) {
-    Node* batch = obtainMonsterPackageData(group.monsterPackage)
-                      ? gamelayer->mCollisionLayer->monsterBatchNode(mMonsterType->picPath)
-                      : nullptr;
-    if (!batch) {
+    obtainMonsterPackageData(group.monsterPackage);
+    if (mMonsterPackage) obtainMonsterData(mMonsterPackage->monster);
+    Node* batch =
+        mMonsterType ? gamelayer->mCollisionLayer->monsterBatchNode(mMonsterType->picPath) : nullptr;
+    if (!mMonsterPackage || !batch) {
         logLine("The monster package \"%s\" has nothing to spawn", group.monsterPackage);
         return;
     }
     for (int member = 0; member < mMonsterPackage->monsterNumber; ++member) {
         Monster* monster = Monster::create(mEffects, *mMonsterType, group);
-        batch->addChild(monster, kMonsterZOrder, kMonsterTag);
+        batch->addChild(monster, Monster::getMonsterZOrder(), Monster::getMOnsterTag());
         if (member == 0) {
             sendIn(*monster);
             monster->commandMonsterBeganFight();
@@ -100,17 +104,16 @@ void LevelManager::creatMonsterToGameLayer(const MonsterGroupConfig& group) {
             monster->startMove(group.interval * member);
             mPendingMonsters->add(monster);
         }
+        monster->monsterSetParameter();
     }
 }
 
-/// Looks up the package and its monster type. False if there is nothing to go by.
-bool LevelManager::obtainMonsterPackageData(const std::string& packageKey) {
+void LevelManager::obtainMonsterPackageData(const std::string& packageKey) {
     if (const auto* row = findRow(gamelayer->mMonsterPackageConfigVector, packageKey)) mMonsterPackage = *row;
-    if (!mMonsterPackage) return false;
-    if (const auto* row = findRow(gamelayer->mMonsterElementConfigVector, mMonsterPackage->monster)) {
-        mMonsterType = *row;
-    }
-    return mMonsterType.has_value();
+}
+
+void LevelManager::obtainMonsterData(const std::string& typeKey) {
+    if (const auto* row = findRow(gamelayer->mMonsterElementConfigVector, typeKey)) mMonsterType = *row;
 }
 
 /// Releases the package members whose wait is over.

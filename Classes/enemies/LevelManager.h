@@ -22,8 +22,16 @@ public:
 
     explicit LevelManager(Effects* effects);
 
-    static int getLevelManagerZOrder() { return -500; }
-    static int getLevelManagerTag() { return 230; }
+    // With which the battle adds it.
+    int getLevelManagerZOrder() const { return mLevelManagerZOrder; }
+    void setLevelManagerZOrder(int zOrder) { mLevelManagerZOrder = zOrder; }
+    int getLevelManagerTag() const { return mLevelManagerTag; }
+    void setLevelManagerTag(int tag) { mLevelManagerTag = tag; }
+
+    /// From the first tick of a leader wave until the director moves on. In between, an empty field says
+    /// nothing about a wave that has yet to come.
+    bool getIsSummonMonsterLock() const { return mIsSummonMonsterLock; }
+    void setIsSummonMonsterLock(bool locked) { mIsSummonMonsterLock = locked; }
 
     /// Starts the leader wave that is due. The battle starts the first, the director the others.
     void loadLeaderMonster();
@@ -36,11 +44,15 @@ public:
     void detectionWhetherLevelsLastOrdinaryMonster();
 
 private:
+    void refreshMonster();
     void loadOrdinaryMonsters();
+    /// The key of a group of the current ordinary set. Null if the set is empty.
+    const std::string* notRepeatRandomOrdinaryMonstersToGetAPackage();
     void deployMonster(const std::string& groupKey, bool isLeaderWave);
     void monsterIntervalAppear();
     void creatMonsterToGameLayer(const MonsterGroupConfig& group);
-    bool obtainMonsterPackageData(const std::string& packageKey);
+    void obtainMonsterPackageData(const std::string& packageKey);
+    void obtainMonsterData(const std::string& typeKey);
     void createMonster();
     static void sendIn(Monster& monster);
 
@@ -54,9 +66,10 @@ private:
     void guidingRoleTransformation();
 
     WeakPtr<Effects> mEffects;
+    int mLevelManagerZOrder = -500;
+    int mLevelManagerTag = 230;
+
     int mLeaderIndex = 0;
-    /// From the first tick of leader wave `mLeaderIndex` until the director moves on. In between, an empty
-    /// field says nothing about a wave that has yet to come.
     bool mIsSummonMonsterLock = false;
     bool mIsLeaderWaveDue = false;  // deployed, and its first tick is next
     std::string mOrdinarySetKey;

@@ -50,6 +50,12 @@ constexpr BombAttack kBombs[] = {
     {RingBombs, {.kind = 4, .damage = 4, .size = 180, .ring = true}},
 };
 
+Point pickSpot(std::vector<LocationConfig>& table) {
+    const Point* cell = drawWithoutRepeats(table, &LocationConfig::point, &LocationConfig::isFree,
+                                           [](const LocationConfig&) { return true; });
+    return cell ? kFineGrid.toPoints(*cell) : winSize.center();
+}
+
 }  // namespace
 
 MadeBossSpecialBullet::MadeBossSpecialBullet(const BossSpecialAttackConfig& attack)
@@ -106,12 +112,6 @@ bool MadeBossSpecialBullet::canContinue() {
     return !isBossOut() && mBoss->getIsSuspendedPhase() && mHero && !gameConfig().getIsRevive();
 }
 
-Point MadeBossSpecialBullet::pickSpot(std::vector<LocationConfig>& table) {
-    const Point* cell = drawWithoutRepeats(table, &LocationConfig::point, &LocationConfig::isFree,
-                                           [](const LocationConfig&) { return true; });
-    return cell ? kFineGrid.toPoints(*cell) : winSize.center();
-}
-
 void MadeBossSpecialBullet::showLaunchPoint(SpecialAttack look, Point place, float scale) {
     const std::string pattern = formatted("special_%d_10%%d.png", static_cast<int>(look));
     mAttackLaunchPoint = loopingSprite(formatted(pattern, 1), pattern, 0.1f, 4);
@@ -124,6 +124,32 @@ void MadeBossSpecialBullet::removeLaunchPoint() {
     if (Sprite* launchPoint = std::exchange(mAttackLaunchPoint, nullptr)) launchPoint->removeFromParent();
 }
 
+// Spots.
+
+Point MadeBossSpecialBullet::randomlyGeneratedOneBossAvailableLocation() {
+    return pickSpot(gamelayer->mBossLocationVector);
+}
+
+Point MadeBossSpecialBullet::randomlyGeneratedOneShockWaveAvailableLocation() {
+    return pickSpot(gamelayer->mBossShockWaveLocationVector);
+}
+
+Point MadeBossSpecialBullet::randomlyGeneratedOneLightningRainAvailableLocation() {
+    return pickSpot(gamelayer->mLightningRainLocationVector);
+}
+
+Point MadeBossSpecialBullet::randomlyGeneratedOneExplosivesAvailableLocation() {
+    return pickSpot(gamelayer->mExplosivesLocationVector);
+}
+
+Point MadeBossSpecialBullet::randomlyGeneratedOneGrandCrossAvailableLocation() {
+    return pickSpot(gamelayer->mGrandCrossLocationVector);
+}
+
+Point MadeBossSpecialBullet::randomlyGeneratedOneSmallCrossAvailableLocation() {
+    return pickSpot(gamelayer->mSmallCrossLocationVector);
+}
+
 // Teleports.
 
 void MadeBossSpecialBullet::teleportAnd(Action* afterwards) {
@@ -131,13 +157,13 @@ void MadeBossSpecialBullet::teleportAnd(Action* afterwards) {
         stopMaking();
         return;
     }
-    mBoss->setPosition(pickSpot(gamelayer->mBossLocationVector));
+    mBoss->setPosition(randomlyGeneratedOneBossAvailableLocation());
     mBoss->body().setOpacity(0);
     mBoss->body().runAction(sequence(fadeIn(kTeleportSeconds), afterwards));
 }
 
 void MadeBossSpecialBullet::repeatOrStop(Step repetition) {
-    if (mRepeatCount++ == mSpecialAttackNum) {
+    if (mRepeatCount++ == getSpecialAttackNum()) {
         stopMaking();
     } else {
         (this->*repetition)();
@@ -145,14 +171,15 @@ void MadeBossSpecialBullet::repeatOrStop(Step repetition) {
 }
 
 void MadeBossSpecialBullet::prepareLaunchImprisonAttack() {
-    teleportAnd(call(this, &Self::launchImprisonAttack));
+    teleportAnd(sequence(call(this, &Self::madeLaunchPoint), call(this, &Self::launchImprisonAttack)));
+}
+
+void MadeBossSpecialBullet::madeLaunchPoint() {
+    if (canContinue()) showLaunchPoint(Imprison, mBoss->position() + kBallFromBoss, kBallScale);
 }
 
 void MadeBossSpecialBullet::launchImprisonAttack() {
-    if (canContinue()) {
-        showLaunchPoint(Imprison, mBoss->position() + kBallFromBoss, kBallScale);
-        schedule(&Self::shedHoop, kHoopInterval);
-    }
+    if (mAttackLaunchPoint) schedule(&Self::shedHoop, kHoopInterval);
     scheduleOnce(&Self::intoNextPhase, kImprisonSeconds);
 }
 
@@ -168,7 +195,11 @@ void MadeBossSpecialBullet::intoNextPhase() {
 
 void MadeBossSpecialBullet::prepareLightenOut() {
     teleportAnd(sequence(call(this, &Self::launchLaser), delay(kRoarPauseSeconds),
-                         call(this, &Self::repeatOrStop, &Self::prepareLightenOut)));
+                         call(this, &Self::repeatLaunchLaserBullet)));
+}
+
+void MadeBossSpecialBullet::repeatLaunchLaserBullet() {
+    repeatOrStop(&Self::prepareLightenOut);
 }
 
 // Bars and bombs.
@@ -176,7 +207,7 @@ void MadeBossSpecialBullet::prepareLightenOut() {
 void MadeBossSpecialBullet::explosionLaunchPoint() {
     Sprite* marker =
         Sprite::createWithFrame(formatted("special_%d_1.png", static_cast<int>(mSpecialAttackId)));
-    marker->setPosition(pickSpot(gamelayer->mBossShockWaveLocationVector) + kMarkerFromSpot);
+    marker->setPosition(randomlyGeneratedOneShockWaveAvailableLocation() + kMarkerFromSpot);
     marker->setScale(0);
     marker->runAction(sequence(scaleTo(0.2f, 0.5f), spawn(scaleTo(0.1f, 0.7f), fadeOut(0.1f)),
                                call(this, &Self::removeExplosionEffect, marker)));
@@ -201,7 +232,7 @@ void MadeBossSpecialBullet::launchExplosionBullets() {
     ExplosionBullets* bomb = ExplosionBullets::creatExplosionBullet(
         std::ranges::find(kBombs, mSpecialAttackId, &BombAttack::attack)->bomb);
     bomb->setPosition(mBoss->position());
-    bomb->throwAt(pickSpot(gamelayer->mExplosivesLocationVector));
+    bomb->throwAt(randomlyGeneratedOneExplosivesAvailableLocation());
     gamelayer->addChild(bomb);
 }
 

@@ -21,6 +21,9 @@ public:
 
     explicit MadeBossSpecialBullet(const BossSpecialAttackConfig& attack);
 
+    int getSpecialAttackNum() const { return mSpecialAttackNum; }
+    void setSpecialAttackNum(int repetitions) { mSpecialAttackNum = repetitions; }
+
 private:
     using Step = void (MadeBossSpecialBullet::*)();
 
@@ -30,9 +33,15 @@ private:
     void stopMaking();
     void cleanSpecialBullet();
 
+    // A spot of a table, in points. Each comes once before any comes again, over the whole battle.
+    static Point randomlyGeneratedOneBossAvailableLocation();
+    static Point randomlyGeneratedOneShockWaveAvailableLocation();
+    static Point randomlyGeneratedOneLightningRainAvailableLocation();
+    static Point randomlyGeneratedOneExplosivesAvailableLocation();
+    static Point randomlyGeneratedOneGrandCrossAvailableLocation();
+    static Point randomlyGeneratedOneSmallCrossAvailableLocation();
+
     static bool canContinue();
-    /// A spot of the table, in points. Each comes once before any comes again, over the whole battle.
-    static Point pickSpot(std::vector<LocationConfig>& table);
     void showLaunchPoint(SpecialAttack look, Point place, float scale);
     void removeLaunchPoint();
 
@@ -40,10 +49,12 @@ private:
     void teleportAnd(Action* afterwards);
     void repeatOrStop(Step repetition);
     void prepareLaunchImprisonAttack();
+    void madeLaunchPoint();
     void launchImprisonAttack();
     void shedHoop();
     void intoNextPhase();
     void prepareLightenOut();
+    void repeatLaunchLaserBullet();
 
     // Bars and bombs.
     void explosionLaunchPoint();

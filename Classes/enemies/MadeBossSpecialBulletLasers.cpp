@@ -83,7 +83,7 @@ void MadeBossSpecialBullet::placeBeam(const Beam& beam, Point place) {
 
 void MadeBossSpecialBullet::launchLaser() {
     if (mSpecialAttackId == SpecialAttack::LaserRain) {
-        placeBeam(kRainBeam, pickSpot(gamelayer->mLightningRainLocationVector));
+        placeBeam(kRainBeam, randomlyGeneratedOneLightningRainAvailableLocation());
     } else if (mBoss) {
         placeBeam(kRoar, mBoss->position());
     }
@@ -107,7 +107,7 @@ void MadeBossSpecialBullet::launchDoubleCrossLaserBullet() {
 
 void MadeBossSpecialBullet::crossLaserAccumulator() {
     if (!canContinue()) return;
-    const Point spot = pickSpot(gamelayer->mGrandCrossLocationVector);
+    const Point spot = randomlyGeneratedOneGrandCrossAvailableLocation();
     showLaunchPoint(SpecialAttack::LaserRain, mBoss->position(), 1);
     mAttackLaunchPoint->runAction(sequence(moveTo(kGrandMarkFlightSeconds, spot),
                                            delay(kGrandMarkRestSeconds),
@@ -124,7 +124,7 @@ void MadeBossSpecialBullet::launchCrossLaserBullet() {
 
 void MadeBossSpecialBullet::launchSmallCrossBullet() {
     if (isBossOut()) return;
-    const Point spot = pickSpot(gamelayer->mSmallCrossLocationVector);
+    const Point spot = randomlyGeneratedOneSmallCrossAvailableLocation();
     showLaunchPoint(SpecialAttack::LaserRain, mBoss->position(), kSmallMarkScale);
     mAttackLaunchPoint->runAction(moveTo(distance(mBoss->position(), spot) / kSmallMarkSpeed, spot));
     scheduleOnce(&MadeBossSpecialBullet::madeSmallCrossBullet, kSmallMarkSeconds);

@@ -43,14 +43,16 @@ Monster::Monster(Effects* effects, const MonsterElementConfig& type, const Monst
     : mType(type), mGroup(group), mEffects(effects), mHP(type.hpValue) {
     setFrame(formatted("monster_Number%d_standby_01.png", type.monsterId));
     if (type.monsterId == kRocketId) setScale(kRocketScale);
-    if (type.isFloating) {
-        runAction(repeatForever(
-            sequence(thereAndBack(moveBy(kBobSeconds, kBob)), thereAndBack(moveBy(kBobSeconds, -kBob)))));
-    }
     scheduleUpdate();
 }
 
 // Coming in.
+
+void Monster::monsterSetParameter() {
+    if (!mType.isFloating) return;
+    runAction(repeatForever(
+        sequence(thereAndBack(moveBy(kBobSeconds, kBob)), thereAndBack(moveBy(kBobSeconds, -kBob)))));
+}
 
 void Monster::startMove(int delayTicks) {
     setVisible(false);
@@ -59,7 +61,7 @@ void Monster::startMove(int delayTicks) {
 
 void Monster::commandMonsterBeganFight() {
     mStarted = true;
-    if (mType.IsSinceDetonation) {
+    if (getIsSinceDetonation()) {
         explosiveDeviceAnimation();
     } else {
         monsterStandBy();
@@ -68,7 +70,7 @@ void Monster::commandMonsterBeganFight() {
 }
 
 void Monster::startWarning(Action* flight) {
-    if (!mType.isWarning) {
+    if (!getIsWarning()) {
         runAction(flight);
         return;
     }
@@ -96,7 +98,8 @@ void Monster::monsterStandBy() {
 void Monster::showAttack() {
     Action* frames =
         mType.isAttackPic ? animation("attack", mType.attackFPS) : animation("standby", mType.standByFPS);
-    replaceAnimation(sequence(frames, delay(kAttackHoldSeconds), call(this, &Monster::monsterStandBy)));
+    replaceAnimation(
+        sequence(frames, delay(kAttackHoldSeconds), call(this, &Monster::monsterRegrationCallF)));
 }
 
 /// Pops up, flashes red three times and goes off 2.5 s after it appeared.
@@ -104,7 +107,7 @@ void Monster::explosiveDeviceAnimation() {
     setScale(0.2f);
     Action* flash = thereAndBack(tintBy(0.2f, 0, -255, -255));
     runAction(sequence(scaleTo(0.3f, 1.1f), scaleTo(0.2f, 0.9f), delay(0.6f), repeat(flash, 3), delay(0.2f),
-                       call(this, &Monster::destroy)));
+                       call(this, &Monster::sinceDetonation)));
 }
 
 // Fighting.
@@ -114,7 +117,7 @@ Rect Monster::coolideRect() const {
 }
 
 void Monster::update(float /*seconds*/) {
-    if (mIsAllowRemove && isOffScreen()) {
+    if (getIsAllowRemove() && isOffScreen()) {
         leaveBattle();
         return;
     }
@@ -149,7 +152,7 @@ void Monster::destroy() {
     if (!mType.drop.empty()) explodesObjects(this, mType.drop);
     gameConfig().setKillMonsterTotal(gameConfig().getKillMonsterTotal() + 1);
     if (mEffects) mEffects->play(position(), Effects::HIT_TYPE::Explosion);
-    if (mType.isExplosionBullets) shoot(mType.ExplosionBulletsId);
+    if (getIsExplosionBullets()) shoot(getExplosionBulletsId());
     leaveBattle();
 }
 

@@ -26,13 +26,49 @@ public:
 
     Monster(Effects* effects, const MonsterElementConfig& type, const MonsterGroupConfig& group);
 
+    // With which it is added to its batch.
+    static int getMonsterZOrder() { return -380; }
+    static int getMOnsterTag() { return 150; }
+
     int getHP() const { return mHP; }
     void setHP(int hitPoints) { mHP = hitPoints; }
-    bool getIsLeaderMonster() const { return mGroup.leaderFlag != 0; }
+
+    // What its type and its group say of it.
     const MonsterGroupConfig& group() const { return mGroup; }
+    bool getIsLeaderMonster() const { return mGroup.leaderFlag != 0; }
+    void setIsLeaderMonster(bool isLeader) { mGroup.leaderFlag = isLeader ? 1 : 0; }
+    const std::string& getEnterAnimation() const { return mGroup.enterAnimation; }
+    void setEnterAnimation(const std::string& key) { mGroup.enterAnimation = key; }
+    int getAngryValue() const { return mType.angryValue; }
+    void setAngryValue(int value) { mType.angryValue = value; }
+    bool getIsWarning() const { return mType.isWarning; }
+    void setIsWarning(bool warns) { mType.isWarning = warns; }
+    bool getIsSinceDetonation() const { return mType.IsSinceDetonation; }
+    void setIsSinceDetonation(bool blowsUp) { mType.IsSinceDetonation = blowsUp; }
+    const std::string& getBulletGroupId() const { return mType.bulletType; }
+    void setBulletGroupId(const std::string& poolKey) { mType.bulletType = poolKey; }
+    bool getIsExplosionBullets() const { return mType.isExplosionBullets; }
+    void setIsExplosionBullets(bool bursts) { mType.isExplosionBullets = bursts; }
+    const std::string& getExplosionBulletsId() const { return mType.ExplosionBulletsId; }
+    void setExplosionBulletsId(const std::string& packageKey) { mType.ExplosionBulletsId = packageKey; }
+
+    // Of its picture.
+    float getMonsterWidth() const { return contentSize().width; }
+    float getMonsterHeight() const { return contentSize().height; }
+
+    /// Whether leaving the window removes it. It starts outside, and needs time to come in.
+    bool getIsAllowRemove() const { return mIsAllowRemove; }
+    void setIsAllowRemove(bool allowed) { mIsAllowRemove = allowed; }
+
     /// The quarters of the window that the picture touched at the end of its last update.
     QuarterFlags quarters() const { return mQuarters; }
+    bool getIsFirstQuadrant() const { return mQuarters.has(QuarterFlags::UpperLeft); }
+    bool getIsSecondQuadrant() const { return mQuarters.has(QuarterFlags::UpperRight); }
+    bool getIsThirdQuadrant() const { return mQuarters.has(QuarterFlags::LowerLeft); }
+    bool getIsFourthQuadrant() const { return mQuarters.has(QuarterFlags::LowerRight); }
 
+    /// Sets it bobbing about its path, if its type floats.
+    void monsterSetParameter();
     /// Comes to life now: the first of a package.
     void commandMonsterBeganFight();
     /// Hides, and comes to life after `delayTicks`: the others. The director then shows it.
@@ -60,17 +96,21 @@ public:
 private:
     void update(float seconds) override;
     bool isOffScreen() const;
-    void allowRemove() { mIsAllowRemove = true; }
+    void allowRemove() { setIsAllowRemove(true); }
     void leaveBattle();
 
     void monsterStandBy();
     void showAttack();
+    void monsterRegrationCallF() { monsterStandBy(); }
     Action* animation(const char* name, int frameCount) const;
     void replaceAnimation(Action* animation);
     void explosiveDeviceAnimation();
+    void sinceDetonation() { destroy(); }
     void fallingMeteorites() { setVisible(true); }
 
     // Firing: MonsterFiring.cpp.
+    void obtainAvailableBullet(const std::string& shootGroupKey);
+    void obtainBulletBackageData(const std::string& packageKey);
     void launchBullet();
     void prepareTheBulletBag();
 
@@ -82,7 +122,7 @@ private:
     int mHP;
     bool mActive = true;
     bool mStarted = false;
-    bool mIsAllowRemove = false;  // it starts outside the window, and needs time to come in
+    bool mIsAllowRemove = false;
 
     std::vector<MonsterBulletPoolConfig> mBulletPool;
     std::vector<MonsterShootConfig> mShootList;

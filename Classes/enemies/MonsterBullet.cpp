@@ -18,7 +18,8 @@ constexpr float kLaserNarrowing = 0.9f;
 }  // namespace
 
 void MonsterBullet::setBulletAttribute(const MonsterBulletElementConfig& element) {
-    if (element.isLaserBullet) {
+    setisLaserBullet(element.isLaserBullet);
+    if (getisLaserBullet()) {
         becomeLaser();
     } else if (element.isRotating) {
         runAction(repeatForever(rotateBy(1, 360)));

@@ -18,11 +18,16 @@ public:
     /// Gives the bullet the look that its element asks for.
     void setBulletAttribute(const MonsterBulletElementConfig& element);
 
+    bool getisLaserBullet() const { return mIsLaserBullet; }
+    void setisLaserBullet(bool isLaser) { mIsLaserBullet = isLaser; }
+
     /// Makes this the bullet `shot` of a volley from `source`: its heading, its place and its wait.
     void calculateBulletDirection(Point source, const Volley& volley, Shot shot);
 
 private:
     void becomeLaser();
+
+    bool mIsLaserBullet = false;
 };
 
 }  // namespace lw::game

@@ -12,21 +12,24 @@
 namespace lw::game {
 
 void Monster::mReadyFire() {
-    if (mType.IsSinceDetonation) return;
-    mBulletPool = rowsOf(gamelayer->mMonsterBulletPoolConfigVector, mType.bulletType);
+    if (getIsSinceDetonation()) return;
+    mBulletPool = rowsOf(gamelayer->mMonsterBulletPoolConfigVector, getBulletGroupId());
     if (mBulletPool.empty()) return;
 
     // A group that the pool names twice is listed twice, and so fires double.
-    for (const MonsterBulletPoolConfig& entry : mBulletPool) {
-        const auto shots = rowsOf(gamelayer->mMonsterShootConfigVector, entry.bulletGroupId);
-        mShootList.insert(mShootList.end(), shots.begin(), shots.end());
-    }
+    for (const MonsterBulletPoolConfig& entry : mBulletPool) obtainAvailableBullet(entry.bulletGroupId);
     schedule(&Monster::prepareTheBulletBag, kTick);
     schedule(&Monster::launchBullet, kTick);
 
-    // The first group does not wait for its tick.
+    // The first group does not wait for its tick, unless it has no shots.
+    if (!findRow(mShootList, mBulletPool.front().bulletGroupId)) return;
     mPoolTick = mBulletPool.front().t;
     launchBullet();
+}
+
+void Monster::obtainAvailableBullet(const std::string& shootGroupKey) {
+    const auto shots = rowsOf(gamelayer->mMonsterShootConfigVector, shootGroupKey);
+    mShootList.insert(mShootList.end(), shots.begin(), shots.end());
 }
 
 void Monster::launchBullet() {
@@ -48,9 +51,13 @@ void Monster::prepareTheBulletBag() {
     ++mShootTick;
 }
 
+void Monster::obtainBulletBackageData(const std::string& packageKey) {
+    mVolley.obtainBulletPackageData(gamelayer->mMonsterBulletBGConfigVector, packageKey);
+}
+
 void Monster::shoot(const std::string& packageKey) {
-    mVolley.load(packageKey, gamelayer->mMonsterBulletBGConfigVector,
-                 gamelayer->mMonsterBulletElementConfigVector);
+    obtainBulletBackageData(packageKey);
+    mVolley.obtainBulletElementData(gamelayer->mMonsterBulletElementConfigVector);
     mVolley.forEachShot([this](Shot shot) {
         MonsterBullet* bullet = MonsterBullet::create(mVolley.element);
         bullet->setBulletAttribute(mVolley.element);

@@ -28,9 +28,9 @@ Point cellAt(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(y)};
 }
 
-/// Beyond an edge, a monster stands a whole picture away from it.
 Point monsterPoint(const Monster& monster, const Grid& grid, Point cell) {
-    return grid.place(cell, monster.contentSize(), 1);
+    return {MonsterPath::monsterPoint_x(monster, cell.x, grid),
+            MonsterPath::monsterPoint_y(monster, cell.y, grid)};
 }
 
 template <class Path>
@@ -57,6 +57,14 @@ Action* visit(Point point, float seconds, float stopSeconds) {
 }
 
 }  // namespace
+
+float MonsterPath::monsterPoint_x(const Monster& monster, float value, const Grid& grid) {
+    return grid.placeX(value, monster.getMonsterWidth(), 1);
+}
+
+float MonsterPath::monsterPoint_y(const Monster& monster, float value, const Grid& grid) {
+    return grid.placeY(value, monster.getMonsterHeight(), 1);
+}
 
 void MonsterPath::getMonsterMovePath(Monster& monster) {
     const int row = monster.group().route - 1;
@@ -99,12 +107,11 @@ void MonsterPath::flyTour(Monster& monster, const MonsterPathThreeConfig& path) 
 void MonsterPath::fall(Monster& monster, Point cell) {
     const Point start = kCoarseGrid.toPoints(cell);
     monster.setPosition(start);
-    monster.runAction(moveTo(start.y / kFallSpeed, {start.x, -monster.contentSize().height}));
+    monster.runAction(moveTo(start.y / kFallSpeed, {start.x, -monster.getMonsterHeight()}));
 }
 
 void MonsterPath::walkIn(Monster& monster) {
-    const auto waypoints =
-        rowsOf(gamelayer->mMonsterEnterAniamtionConfigVector, monster.group().enterAnimation);
+    const auto waypoints = rowsOf(gamelayer->mMonsterEnterAniamtionConfigVector, monster.getEnterAnimation());
     std::vector<Action*> steps;
     Point from;
     for (const MonsterEnterAniamtionConfig& waypoint : waypoints) {

@@ -12,11 +12,16 @@
 namespace lw::game {
 
 class Monster;
+struct Grid;
 
 class MonsterPath : public Ref, public GameData {
 public:
     /// Places the monster at the start of its group's path and sets it going. An unknown kind does nothing.
     void getMonsterMovePath(Monster& monster);
+
+    // A grid value in points. Beyond an edge, a monster stands a whole picture away from it.
+    static float monsterPoint_x(const Monster& monster, float value, const Grid& grid);
+    static float monsterPoint_y(const Monster& monster, float value, const Grid& grid);
 
 private:
     void flyInAndOut(Monster& monster, const MonsterOnePathConfig& path);

@@ -26,8 +26,16 @@ void SpecialLine::comeOnStage(const std::string& routeKey) {
         mOwner.setPosition(bossPoint(cellOf(waypoints.front())));
         legs = legsThrough(std::span(waypoints).subspan(1));
     }
-    replaceMovement(sequence(sequence(legs), call(&mOwner, &Boss::bossStandBy), delay(kArrivalPauseSeconds),
-                             call(&mOwner, &Boss::loadingBeforeBoss_dialog)));
+    replaceMovement(sequence(sequence(legs), call(this, &SpecialLine::bBossStandby),
+                             delay(kArrivalPauseSeconds), call(this, &SpecialLine::bossStartDialogue)));
+}
+
+void SpecialLine::bBossStandby() {
+    mOwner.bossStandBy();
+}
+
+void SpecialLine::bossStartDialogue() {
+    mOwner.loadingBeforeBoss_dialog();
 }
 
 void SpecialLine::startMovement(const std::string& routeKey) {
@@ -39,9 +47,16 @@ void SpecialLine::bGoToStartingPoint(Point cell) {
     replaceMovement(moveTo(kReturnSeconds, bossPoint(cell)));
 }
 
-/// Beyond an edge, the boss's picture just touches it.
-Point SpecialLine::bossPoint(Point cell) const {
-    return kFineGrid.place(cell, mOwner.body().contentSize(), 0.5f);
+void SpecialLine::bStopMovement() {
+    mOwner.stopAction(mRouteAction);
+}
+
+float SpecialLine::bossPoint_x(float value) const {
+    return kFineGrid.placeX(value, mOwner.getBossContentSizeWide(), 0.5f);
+}
+
+float SpecialLine::bossPoint_y(float value) const {
+    return kFineGrid.placeY(value, mOwner.getBossContentSizeHeight(), 0.5f);
 }
 
 std::vector<Action*> SpecialLine::legsThrough(std::span<const BossRouteConfig> waypoints) const {
@@ -53,7 +68,7 @@ std::vector<Action*> SpecialLine::legsThrough(std::span<const BossRouteConfig> w
 }
 
 void SpecialLine::replaceMovement(Action* movement) {
-    mOwner.stopAction(mRouteAction);
+    bStopMovement();
     mRouteAction = mOwner.runAction(movement);
 }
 

@@ -26,9 +26,16 @@ public:
     /// The patrol, from its first waypoint and for ever.
     void startMovement(const std::string& routeKey);
     void bGoToStartingPoint(Point cell);
+    void bStopMovement();
+
+    // A grid value in points. Beyond an edge, the boss's picture just touches it.
+    float bossPoint_x(float value) const;
+    float bossPoint_y(float value) const;
 
 private:
-    Point bossPoint(Point cell) const;
+    void bBossStandby();
+    void bossStartDialogue();
+    Point bossPoint(Point cell) const { return {bossPoint_x(cell.x), bossPoint_y(cell.y)}; }
     std::vector<Action*> legsThrough(std::span<const BossRouteConfig> waypoints) const;
     void replaceMovement(Action* movement);
 

@@ -31,11 +31,14 @@ struct Volley {
     MonsterBulletBGConfig package;
     MonsterBulletElementConfig element;
 
-    /// Takes the package of this key and its element. What has no row stays as it was.
+    /// Takes the package of this key. Without such a row it keeps the one it had.
     template <class Package>
-    void load(const std::string& key, const std::vector<Package>& packages,
-              const std::vector<MonsterBulletElementConfig>& elements) {
+    void obtainBulletPackageData(const std::vector<Package>& packages, const std::string& key) {
         if (const Package* row = findRow(packages, key)) package = *row;
+    }
+
+    /// Likewise the element that the package names.
+    void obtainBulletElementData(const std::vector<MonsterBulletElementConfig>& elements) {
         if (const auto* row = findRow(elements, package.bulletCoding)) element = *row;
     }
 

@@ -4,6 +4,7 @@
 #include "battle/ClsBulletNode.h"
 #include "enemies/BossBullet.h"
 #include "enemies/BossHPArticle.h"
+#include "render/Renderer.h"
 #include "ui/Label.h"
 
 namespace lw::game {
@@ -148,6 +149,19 @@ TEST_F(BossTest, ItsBodyHurts) {
     exposeHeroAt(mBoss->position());
     step();
     EXPECT_LT(heroHp(), 0);
+}
+
+TEST_F(BossTest, TheDebuggingSwitchOutlinesItsHitBox) {
+    meetBoss();
+    const auto quadsOfBoss = [this] {
+        mBoss->setVisible(false);
+        const int others = draw().statistics().quads;
+        mBoss->setVisible(true);
+        return draw().statistics().quads - others;
+    };
+    const int plain = quadsOfBoss();
+    gameConfig().setIsDraw(true);
+    EXPECT_EQ(quadsOfBoss(), plain + 4);
 }
 
 TEST_F(BossTest, FightsThroughSeveralPhasesEachWithItsColourRouteAndAttacks) {

@@ -21,6 +21,7 @@ protected:
         mMonsterPath->getMonsterMovePath(*monster);
         mMonsterArary->add(monster);
         monster->commandMonsterBeganFight();
+        monster->monsterSetParameter();
         return monster;
     }
 
@@ -133,11 +134,21 @@ TEST_F(MonsterTest, WalksInAndPatrolsForEver) {
     }
 }
 
+TEST_F(MonsterTest, OneThatFloatsBobsUpAndDown) {
+    mType.isFloating = true;
+    const auto monster = standAt({300, 500});
+    for (const int y : {520, 500, 480, 500, 520}) {
+        wait(0.5);
+        EXPECT_THAT(monster->position(), IsAt(300, y));
+    }
+}
+
 TEST_F(MonsterTest, ItsPoolLoops) {
     EXPECT_THAT(firingTicks({{35, "pool", "G1"}, {70, "pool", "G2"}}, 110),
                 ElementsAre(1, 3, 37, 71, 73, 107));
     EXPECT_THAT(firingTicks({{10, "pool", "G2"}}, 25), ElementsAre(2, 12, 22));
     EXPECT_THAT(firingTicks({{10, "pool", "G2"}, {20, "pool", "G2"}}, 15), ElementsAre(2, 2, 12, 12));
+    EXPECT_THAT(firingTicks({{5, "pool", "rest"}, {10, "pool", "G2"}}, 25), ElementsAre(13, 23));
     EXPECT_THAT(firingTicks({}, 15), ElementsAre());
 }
 

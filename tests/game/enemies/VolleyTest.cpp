@@ -134,12 +134,14 @@ TEST_F(BulletTest, ALaserGrowsAsLongAsTheWindowAndGoesTwoSecondsLater) {
 }
 
 TEST_F(BulletTest, GridValuesAreCellsOrEdges) {
-    const Size picture{60, 80};
-    EXPECT_THAT(kCoarseGrid.place({6, 9}, picture, 1), IsAt(320, 480));
-    EXPECT_THAT(kCoarseGrid.place({100, -1}, picture, 1), IsAt(700, -80));
-    EXPECT_THAT(kCoarseGrid.place({99, 0.5f}, picture, 1), IsAt(610, 40));
-    EXPECT_THAT(kFineGrid.place({-1, 100}, picture, 0.5f), IsAt(-30, 1000));
-    EXPECT_THAT(kFineGrid.place({0, 99}, picture, 0.5f), IsAt(0, 920));
+    const auto place = [](const Grid& grid, Point cell, float beyond) {
+        return Point{grid.placeX(cell.x, 60, beyond), grid.placeY(cell.y, 80, beyond)};
+    };
+    EXPECT_THAT(place(kCoarseGrid, {6, 9}, 1), IsAt(320, 480));
+    EXPECT_THAT(place(kCoarseGrid, {100, -1}, 1), IsAt(700, -80));
+    EXPECT_THAT(place(kCoarseGrid, {99, 0.5f}, 1), IsAt(610, 40));
+    EXPECT_THAT(place(kFineGrid, {-1, 100}, 0.5f), IsAt(-30, 1000));
+    EXPECT_THAT(place(kFineGrid, {0, 99}, 0.5f), IsAt(0, 920));
 }
 
 TEST_F(GameTest, EachOfASetIsDrawnOnceBeforeAnyIsDrawnAgain) {
