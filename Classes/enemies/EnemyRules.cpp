@@ -30,11 +30,8 @@ bool hasLeftWindow(Point point) {
 }
 
 void outlineHitBox(Renderer& renderer, const UnitSprite& unit) {
-    if (!gameConfig().getIsDraw()) return;
     constexpr Color kGrey{100, 100, 100};
-    const Rect box = unit.coolideRect();
-    for (const float x : {box.x, box.right()}) renderer.fill({x, box.y, 1, box.height}, {}, kGrey);
-    for (const float y : {box.y, box.top()}) renderer.fill({box.x, y, box.width, 1}, {}, kGrey);
+    if (gameConfig().getIsDraw()) renderer.outline(unit.coolideRect(), kGrey);
 }
 
 }  // namespace lw::game
