@@ -57,15 +57,6 @@ protected:
         monster->commandMonsterBeganFight();
         return monster;
     }
-
-    /// Whether a sprite that shows this frame is in sight.
-    static bool isShowing(std::string_view frame) { return countShowing(frame) > 0; }
-    static int countShowing(std::string_view frame) {
-        return static_cast<int>(
-            std::ranges::count_if(findAll<Sprite>(playtest::visibleNodes()), [frame](Sprite* sprite) {
-                return sprite->frame() && sprite->frame()->name().starts_with(frame);
-            }));
-    }
 };
 
 }  // namespace lw::game

@@ -50,16 +50,15 @@ void pressWhenOffered(Player& player, const std::string& callback) {
 
 /// Visible, but perhaps outside the window.
 Point placeOfButton(const std::string& callback) {
-    for (const Button* button : findAll<Button>(visibleNodes())) {
-        if (button->callbackName() == callback) return button->worldBox().center();
-    }
-    throw Failure("no visible button " + callback);
+    const std::vector<Button*> buttons = findButtons(callback);
+    if (buttons.empty()) throw Failure("no visible button " + callback);
+    return buttons.front()->worldBox().center();
 }
 
 /// A touch that begins on a level's button does not drag the map.
 Point bareSpotOfMap() {
     constexpr float kSpacing = 40;
-    const std::vector<Button*> buttons = findAll<Button>(visibleNodes());
+    const std::vector<Button*> buttons = findButtons();
     for (Point spot{kSpacing, window().center().y}; spot.x < window().width; spot.x += kSpacing) {
         if (std::ranges::none_of(buttons, [spot](const Button* button) { return button->isUnder(spot); })) {
             return spot;
@@ -228,10 +227,14 @@ void leaveBattle(Player& player) {
     player.until("TemplateALayer");
 }
 
-void writeSave(const Progress& progress) {
+void skipTutorial() {
     GameData::saveBoolDataByKey(KEY_TUTORIAL_ON, false);
     GameData::saveDataByKeyValue(KEY_TUTORIAL_STEP, tutorial::kFinished);
-    GameData::saveDataByKeyValue(KEY_GUIDE_STAGE, 5);
+    GameData::saveDataByKeyValue(KEY_GUIDE_STAGE, tutorial::kGiftBeforeLevel3 + 1);
+}
+
+void writeSave(const Progress& progress) {
+    skipTutorial();
     GameData::saveDataByKeyValue(KEY_LEVELS_CLEARED, progress.level - 1);
     GameData::saveDataByKeyValue(KEY_CURRENT_LEVEL, progress.level);
     GameData::saveDataByKeyValue(KEY_COINS, priceOfUpgrades(progress.upgradeLevel));

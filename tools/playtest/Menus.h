@@ -9,6 +9,8 @@ namespace lw::playtest {
 
 // The tutorial.
 
+/// Makes the save that of a player who has finished the tutorial and collected its rewards.
+void skipTutorial();
 /// Taps a tutorial text, taps where a pointer points, or confirms a reward. False if none of them is up.
 bool answerPrompt(Player& player);
 /// Answers prompts, wherever they lead, until none has come for a while or a battle is loading.

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <typeindex>
 
 #include "host/Services.h"
 #include "scene/Director.h"
 #include "scene/Layer.h"
+#include "scene/Sprite.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 
@@ -32,10 +34,16 @@ std::vector<Node*> sceneNodes(bool withHidden) {
 }
 
 template <class T, class Predicate>
+std::vector<T*> allVisible(Predicate matches) {
+    std::vector<T*> found = findAll<T>(visibleNodes());
+    std::erase_if(found, std::not_fn(matches));
+    return found;
+}
+
+template <class T, class Predicate>
 T* topmostVisible(Predicate matches) {
-    const std::vector<T*> candidates = findAll<T>(visibleNodes());
-    const auto found = std::find_if(candidates.rbegin(), candidates.rend(), matches);
-    return found == candidates.rend() ? nullptr : *found;
+    const std::vector<T*> found = allVisible<T>(matches);
+    return found.empty() ? nullptr : found.back();
 }
 
 }  // namespace
@@ -69,6 +77,17 @@ Button* findButton(std::string_view callback) {
     return topmostVisible<Button>([callback](const Button* button) {
         return button->callbackName() == callback &&
                Rect::of(director().winSize()).contains(button->worldBox().center());
+    });
+}
+
+std::vector<Button*> findButtons(std::string_view prefix) {
+    return allVisible<Button>(
+        [prefix](const Button* button) { return button->callbackName().starts_with(prefix); });
+}
+
+std::vector<Sprite*> findPictures(std::string_view name) {
+    return allVisible<Sprite>([name](const Sprite* sprite) {
+        return sprite->frame() && sprite->frame()->name().find(name) != std::string::npos;
     });
 }
 

@@ -10,6 +10,7 @@
 namespace lw {
 class Button;
 class Label;
+class Sprite;
 }  // namespace lw
 
 namespace lw::playtest {
@@ -25,6 +26,10 @@ bool isOnStage(std::string_view className);
 
 /// The topmost visible button with this layout call-back whose centre is inside the window, or null.
 Button* findButton(std::string_view callback);
+/// The visible buttons whose layout call-back starts with `prefix`, also those outside the window.
+std::vector<Button*> findButtons(std::string_view prefix = "");
+/// The visible sprites whose frame or file name contains `name`.
+std::vector<Sprite*> findPictures(std::string_view name);
 /// The topmost visible label whose text contains `text`, or null.
 Label* findLabel(std::string_view text);
 

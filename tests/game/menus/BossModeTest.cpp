@@ -24,8 +24,8 @@ TEST_F(BossModeTest, PagesThroughNineBossesOfWhichThoseBelowTheLevelAreOpen) {
         const bool open = boss < 5;
         EXPECT_EQ(getDataByKey(KEY_BOSS_MODE_BOSS), boss);
         EXPECT_TRUE(findLabel(number + " / 9"));
-        EXPECT_TRUE(shows((open ? "Boss" : "BossB") + number));
-        EXPECT_EQ(shows("seal"), !open);
+        EXPECT_TRUE(isShowing((open ? "Boss" : "BossB") + number));
+        EXPECT_EQ(isShowing("seal"), !open);
         EXPECT_EQ(findButton("onPageLeftButton") != nullptr, boss > 1);
         EXPECT_EQ(findButton("onPageRightButton") != nullptr, boss < 9);
 
@@ -37,8 +37,8 @@ TEST_F(BossModeTest, PagesThroughNineBossesOfWhichThoseBelowTheLevelAreOpen) {
 
     saveBoolDataByKey(KEY_ALL_BOSSES_OPEN, true);
     press("onPageLeftButton");
-    EXPECT_TRUE(shows("Boss8"));
-    EXPECT_FALSE(shows("Boss9") || shows("BossB9") || shows("seal"));
+    EXPECT_TRUE(isShowing("Boss8"));
+    EXPECT_FALSE(isShowing("Boss9") || isShowing("BossB9") || isShowing("seal"));
 }
 
 TEST_F(BossModeTest, OnlyAnOpenDifficultyLeadsOn) {
@@ -50,7 +50,7 @@ TEST_F(BossModeTest, OnlyAnOpenDifficultyLeadsOn) {
         saveDataByKeyValue(KEY_BOSS_2_DIFFICULTY, stored);
         press("onPageRightButton");
         openDifficulties();
-        EXPECT_EQ(pictures("difficultyLocked").size(), 3 - highest);
+        EXPECT_EQ(countShowing("difficultyLocked"), 3 - highest);
         for (int locked = 3; locked > highest; --locked) press(kChoices[locked - 1]);
         EXPECT_EQ(gameConfig().getComplexTag(), 0);
 
@@ -93,7 +93,7 @@ TEST_F(BossModeTest, TheDifficultyLastsUntilTheFightIsLeftAndPagingWorksAfterwar
     openHub(kBossMode);
     EXPECT_EQ(gameConfig().getComplexTag(), 0);
     press("onPageRightButton");
-    EXPECT_TRUE(shows("Boss2"));
+    EXPECT_TRUE(isShowing("Boss2"));
 }
 
 }  // namespace

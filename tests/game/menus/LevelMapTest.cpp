@@ -28,25 +28,13 @@ protected:
 
     static std::string callbackOf(int level) { return formatted("onLevelClicked%02d", level); }
 
-    /// Also those outside the window.
-    static std::vector<Button*> shownButtons(const std::string& prefix) {
-        std::vector<Button*> buttons = findAll<Button>(playtest::visibleNodes());
-        std::erase_if(buttons,
-                      [&](const Button* button) { return !button->callbackName().starts_with(prefix); });
-        return buttons;
-    }
-
-    static Rect boxOf(int level) { return shownButtons(callbackOf(level)).at(0)->worldBox(); }
+    static Rect boxOf(int level) { return findButtons(callbackOf(level)).at(0)->worldBox(); }
     static bool isInView(int level) {
         return boxOf(level).y >= 0 && boxOf(level).top() <= GetParam() - kEavesHeight;
     }
 
     /// Along the left edge, where no level stands.
     void dragBy(Point offset) { drag({20, 450}, Point{20, 450} + offset); }
-
-    static bool covers(Rect outer, Rect inner) {
-        return outer.contains({inner.x, inner.y}) && outer.contains({inner.right(), inner.top()});
-    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Heights, LevelMapTest, testing::Values(960, 1135, 1136, 1420));
@@ -56,10 +44,10 @@ TEST_P(LevelMapTest, OpensOnTheNextLevelWithAllLaterOnesLocked) {
         SCOPED_TRACE(cleared);
         openMap(cleared);
         const int next = std::min(cleared + 1, kLevelCount);
-        const std::vector<Button*> open = shownButtons("onLevelClicked");
+        const std::vector<Button*> open = findButtons("onLevelClicked");
         ASSERT_EQ(open.size(), next);
         EXPECT_EQ(open.back()->callbackName(), callbackOf(next));
-        EXPECT_EQ(shownButtons("onUnOpenLevelClicked").size(), kLevelCount - next);
+        EXPECT_EQ(findButtons("onUnOpenLevelClicked").size(), kLevelCount - next);
         EXPECT_TRUE(isInView(next));
     }
 }
@@ -112,7 +100,7 @@ TEST_P(LevelMapTest, TheAwardIsDueOnlyForALevelNotYetCleared) {
 TEST_P(LevelMapTest, ADamagedCountOfClearedLevelsStillGivesAMap) {
     for (const auto& [cleared, open] : {std::pair{-5, 1}, {2147483647, kLevelCount}}) {
         openMap(cleared);
-        EXPECT_EQ(shownButtons("onLevelClicked").size(), open);
+        EXPECT_EQ(findButtons("onLevelClicked").size(), open);
         EXPECT_TRUE(isInView(1));
     }
 }
@@ -131,7 +119,7 @@ TEST_P(LevelMapTest, EachTutorialBoxLiesOnItsButtonAndOnNoOther) {
         ASSERT_TRUE(find<NewbieGuide>()) << name;
         const Rect box = find<NewbieGuide>()->clickScope();
         EXPECT_TRUE(covers(findButton(name)->worldBox(), box)) << name;
-        for (const Button* button : shownButtons(""))
+        for (const Button* button : findButtons())
             EXPECT_EQ(button->worldBox().intersects(box), button->callbackName() == name) << name;
     }
 

@@ -23,21 +23,9 @@ protected:
         return "";
     }
 
-    static bool showsPadlock() {
-        return std::ranges::any_of(findAll<Sprite>(playtest::visibleNodes()), [](const Sprite* sprite) {
-            return sprite->frame() && sprite->frame()->name() == "ui/lock.png";
-        });
-    }
-
     /// Coins, transformation items and revive items.
     static std::array<int, 3> belongings() {
         return {getDataByKey(KEY_COINS), getDataByKey(KEY_TRANSFORM_ITEMS), getDataByKey(KEY_REVIVE_ITEMS)};
-    }
-
-    void answer(const char* button) {
-        wait(0.5);
-        press(button);
-        EXPECT_FALSE(isOnStage("BuyDialogLayer"));
     }
 };
 
@@ -65,28 +53,17 @@ TEST_F(MainMenuTest, BossModeOpensOnlyForAYesAndItsFullPrice) {
         saveDataByKeyValue(KEY_COINS, coins);
         press("mBossStartControl");
         EXPECT_TRUE(findLabel("您是否花费100000金币开启关卡和Boss关卡？"));
-        answer(button);
+        wait(0.5);
+        press(button);
+        EXPECT_FALSE(isOnStage("BuyDialogLayer"));
         EXPECT_EQ(getDataByKey(KEY_COINS), coinsLeft);
         EXPECT_EQ(getBoolDataByKey(KEY_BOSS_MODE_UNLOCKED), unlocks);
-        EXPECT_EQ(showsPadlock(), !unlocks);
+        EXPECT_EQ(isShowing("ui/lock.png"), !unlocks);
         EXPECT_EQ(gameConfig().getLevelBuyTag(), 0);
         EXPECT_TRUE(isGameMode(kLevelMode));
     }
     press("mBossStartControl");
     until("BossModeLayer");
-}
-
-TEST_F(MainMenuTest, TheConfirmDialogSellsTheMissingOrbs) {
-    openMainMenu();
-    saveDataByKeyValue(KEY_COINS, 20000);
-    for (const auto& [tag, price, coinsLeft, orbs] : {std::tuple{2, "50000", 20000, 0}, {3, "20000", 0, 7}}) {
-        gameConfig().setLotteryTag(tag);
-        find<MainMenu>()->openLayer(screens::kConfirmDialog);
-        EXPECT_TRUE(findLabel(std::string("您是否花费") + price + "金币召唤剩下的Lumet？"));
-        answer("mBuySureClicked");
-        EXPECT_EQ(getDataByKey(KEY_COINS), coinsLeft);
-        EXPECT_EQ(getDataByKey(KEY_ORB_COUNT), orbs);
-    }
 }
 
 TEST_F(MainMenuTest, NothingActsOnTheWayOut) {

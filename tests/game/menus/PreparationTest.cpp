@@ -1,5 +1,4 @@
 #include "SubScreenTest.h"
-#include "menus/GameStartLayer.h"
 #include "menus/NewbieGuide.h"
 #include "shell/Sounds.h"
 #include "ui/Button.h"
@@ -33,7 +32,7 @@ protected:
     /// From the top row down.
     static std::vector<int> litStars() {
         std::map<float, int, std::greater<>> rows;
-        for (const Sprite* star : pictures("star_on")) ++rows[star->worldPosition().y];
+        for (const Sprite* star : findPictures("star_on")) ++rows[star->worldPosition().y];
         std::vector<int> counts;
         for (const auto& [y, count] : rows) counts.push_back(count);
         return counts;
@@ -61,8 +60,8 @@ TEST_F(PreparationTest, EachCardShowsItsHeroWithoutStoringIt) {
         pick(hero.card);
         wait(1);
         EXPECT_THAT(takeSounds(), ElementsAre(sound::kPick));
-        EXPECT_TRUE(shows(hero.name + "1_1_0"));
-        EXPECT_TRUE(shows("spurt0"));
+        EXPECT_TRUE(isShowing(hero.name + "1_1_0"));
+        EXPECT_TRUE(isShowing("spurt0"));
         EXPECT_EQ(battlePower(), hero.power);
         EXPECT_EQ(litStars(), hero.stars);
         EXPECT_TRUE(findLabel(hero.story));
@@ -70,7 +69,7 @@ TEST_F(PreparationTest, EachCardShowsItsHeroWithoutStoringIt) {
         EXPECT_EQ(gameConfig().getShowName(), hero.name);
         EXPECT_EQ(chosenHero(), HeroNumber::Pellan);
 
-        const std::vector<Sprite*> highlights = pictures("cardChosen");
+        const std::vector<Sprite*> highlights = findPictures("cardChosen");
         ASSERT_EQ(highlights.size(), 1);
         const Button* card = findButton("mPlayer0" + std::to_string(hero.card) + "Clicked");
         EXPECT_TRUE(card->worldBox().contains(highlights[0]->worldPosition()));
@@ -80,7 +79,7 @@ TEST_F(PreparationTest, EachCardShowsItsHeroWithoutStoringIt) {
 TEST_F(PreparationTest, ADragScrollsTheStripAndPicksNobody) {
     openPreparation();
     const auto arrowX = [] {
-        const std::vector<Sprite*> arrows = pictures("ui/arrow");
+        const std::vector<Sprite*> arrows = findPictures("ui/arrow");
         return arrows.size() == 1 ? arrows[0]->worldPosition().x : NAN;
     };
     EXPECT_GT(arrowX(), 600);
@@ -98,7 +97,7 @@ TEST_F(PreparationTest, TheCardsWaitForATutorialText) {
     saveBoolDataByKey(KEY_TUTORIAL_INPUT_FREE, false);
     pick(2);
     EXPECT_THAT(takeSounds(), testing::IsEmpty());
-    EXPECT_TRUE(shows("Pellan1_1_0"));
+    EXPECT_TRUE(isShowing("Pellan1_1_0"));
 }
 
 TEST_F(PreparationTest, VerdaxJoinsOnTheFirstPressAndFightsOnTheSecond) {
@@ -111,7 +110,7 @@ TEST_F(PreparationTest, VerdaxJoinsOnTheFirstPressAndFightsOnTheSecond) {
     EXPECT_THAT(takeSounds(), ElementsAre(sound::kBuy, sound::kClick));
     EXPECT_TRUE(isOwned(HeroNumber::Verdax));
     EXPECT_EQ(chosenHero(), HeroNumber::Verdax);
-    EXPECT_EQ(pictures("cardLocked").size(), 3);
+    EXPECT_EQ(countShowing("cardLocked"), 3);
     EXPECT_TRUE(findLabel("战斗吧"));
 
     press("mStartGameClicked");
@@ -119,17 +118,24 @@ TEST_F(PreparationTest, VerdaxJoinsOnTheFirstPressAndFightsOnTheSecond) {
     until("LoadingLayer");
 }
 
-TEST_F(PreparationTest, ALockedHeroLeadsToTheSummonsAndLosesItsLockWhenWon) {
+TEST_F(PreparationTest, ALockedHeroLeadsToTheSummonsAndFightsOnceWon) {
+    saveDataByKeyValue(KEY_PAID_DRAWS_DONE, 9);  // the next five-draw brings Ravok
     openPreparation();
-    pick(4);
+    pick(5);
     press("mStartGameClicked");
-    EXPECT_TRUE(isOnStage("GetLotteryLayer"));
     EXPECT_EQ(chosenHero(), HeroNumber::Pellan);
-    EXPECT_EQ(pictures("cardLocked").size(), 4);
+    EXPECT_EQ(countShowing("cardLocked"), 4);
 
-    saveBoolDataByKey(KEY_KESTRIN_OWNED, true);
+    wait(1);
+    press("mSuperPrizeClicked");
     step();
-    EXPECT_EQ(pictures("cardLocked").size(), 3);
+    EXPECT_EQ(countShowing("cardLocked"), 3);
+
+    wait(3);
+    press("onLotteryBackClicked");
+    press("mStartGameClicked");
+    until("GameLayer");
+    EXPECT_TRUE(isShowing("Ravok1_1_0"));
 }
 
 TEST_F(PreparationTest, TheHeroOnShowFightsAndPellanNeedsNoOwning) {
@@ -162,7 +168,7 @@ TEST_F(PreparationTest, TheCountsFollowTheSave) {
     saveDataByKeyValue(KEY_FREE_DRAWS, 0);
     step();
     EXPECT_FALSE(badge()->isVisible());
-    EXPECT_FALSE(shows("ui/badge"));
+    EXPECT_FALSE(isShowing("ui/badge"));
 }
 
 TEST_F(PreparationTest, AGiftIsHandedOutOnlyBeforeItsLevel) {
@@ -186,8 +192,7 @@ TEST_F(PreparationTest, AGiftIsHandedOutOnlyBeforeItsLevel) {
 
 class PreparationTutorialTest : public PreparationTest, public testing::WithParamInterface<float> {
 protected:
-    PreparationTutorialTest()
-        : PreparationTest({.seed = 1, .saveDirectory = "", .size = {640, GetParam()}}) {}
+    PreparationTutorialTest() : PreparationTest({.size = {640, GetParam()}}) {}
 
     /// A touch that the pointer lets through but that misses the button would strand the tutorial.
     void followPointerTo(const char* callback) {
@@ -196,9 +201,7 @@ protected:
         ASSERT_TRUE(pointer) << callback;
         const Rect box = pointer->clickScope();
         for (int i = 0; i < 90; ++i) {  // through every pulse and jolt
-            const Button* button = findButton(callback);
-            ASSERT_TRUE(button->isUnder({box.x, box.y})) << callback;
-            ASSERT_TRUE(button->isUnder({box.right(), box.top()})) << callback;
+            ASSERT_TRUE(covers(findButton(callback)->worldBox(), box)) << callback;
             step();
         }
         tap(box.center());

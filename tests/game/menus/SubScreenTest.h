@@ -1,4 +1,4 @@
-// The fixture of the screens inside the hub: a player past the tutorial, and ways to read what is on show.
+// The fixture of the screens inside the hub: a player past the tutorial, and the battle power on show.
 #pragma once
 
 #include "menus/BattlePowerCounter.h"
@@ -18,16 +18,6 @@ protected:
         until("TemplateALayer");
         wait(0.5);
     }
-
-    /// The visible sprites whose picture's name contains `name`.
-    static std::vector<Sprite*> pictures(std::string_view name) {
-        std::vector<Sprite*> found = findAll<Sprite>(playtest::visibleNodes());
-        std::erase_if(found, [name](const Sprite* sprite) {
-            return !sprite->frame() || sprite->frame()->name().find(name) == std::string::npos;
-        });
-        return found;
-    }
-    static bool shows(std::string_view picture) { return !pictures(picture).empty(); }
 
     static std::string battlePower() {
         std::string digits;

@@ -2,7 +2,7 @@
 
 #include "menus/GetLotteryLayer.h"
 #include "services/Random.h"
-#include "support/GameTest.h"
+#include "support/BattleTest.h"
 #include "ui/Button.h"
 
 namespace lw::game {
@@ -17,13 +17,10 @@ constexpr const char* kDrawFive = "mSuperPrizeClicked";
 constexpr const char* kGet = "mGetLotteryClicked";
 constexpr const char* kBack = "onLotteryBackClicked";
 
-class SummonTest : public GameTest {
+class SummonTest : public BattleTest {
 protected:
     SummonTest() {
-        skipTutorial();
         saveDataByKeyValue(KEY_FREE_DRAWS, 0);
-        saveDataByKeyValue(KEY_TRANSFORM_ITEMS, 0);
-        saveDataByKeyValue(KEY_REVIVE_ITEMS, 0);
         openMainMenu();
     }
 
@@ -240,6 +237,31 @@ TEST_F(SummonTest, APrizeAndItsPriceSurviveQuittingDuringTheShow) {
     press(kDraw);
     restart();
     EXPECT_EQ(getDataByKey(KEY_COINS), 2888);
+}
+
+TEST_F(SummonTest, TheMissingOrbsAreSoldOverTheBattleAndCanBeCleared) {
+    startQuietBattle();
+    for (int request = 1; const int price : {100000, 50000, 20000, 10000, 5000, 1000}) {
+        SCOPED_TRACE(price);
+        for (const auto& [coins, coinsLeft, orbs] : {std::tuple{price - 1, price - 1, 0}, {price, 0, 7}}) {
+            saveDataByKeyValue(KEY_COINS, coins);
+            GetLotteryLayer::openBuyDilogLayer(request);
+            EXPECT_TRUE(findLabel("您是否花费" + std::to_string(price) + "金币召唤剩下的Lumet？"));
+            wait(0.5);
+            press("mBuySureClicked");
+            EXPECT_EQ(getDataByKey(KEY_COINS), coinsLeft);
+            EXPECT_EQ(getDataByKey(KEY_ORB_COUNT), orbs);
+        }
+        GetLotteryLayer::clearBlessBall();
+        ++request;
+    }
+
+    // The first and the last orb, and the keys on either side of them.
+    const auto switches = {KEY_SOUND_ON, KEY_ORB_1, KEY_ORB_7, KEY_BOSS_MODE_UNLOCKED};
+    for (const SaveKey key : switches) saveBoolDataByKey(key, true);
+    GetLotteryLayer::clearBlessBall();
+    for (const SaveKey key : switches)
+        EXPECT_EQ(getBoolDataByKey(key), key < KEY_ORB_1 || key > KEY_ORB_7) << key;
 }
 
 }  // namespace

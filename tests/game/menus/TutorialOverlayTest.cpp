@@ -69,11 +69,9 @@ TEST_F(TutorialOverlayTest, EveryTextFitsItsBox) {
     for (const int number : {0, 4, 6, 8, 10, 12, 13, 17}) {
         find<MainMenu>()->addChild(GameIntroduce::creatGameIntroduce(static_cast<Text>(number)), 500);
         const Label& label = *find<TextLabel>();
-        const Rect box{0, 0, 505, 115};
         const Rect text = label.extent();
         EXPECT_GT(text.width, 0) << number;
-        EXPECT_TRUE(box.contains({text.x, text.y}) && box.contains({text.right(), text.top()}))
-            << label.text();
+        EXPECT_TRUE(covers({0, 0, 505, 115}, text)) << label.text();
     }
 }
 

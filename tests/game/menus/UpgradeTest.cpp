@@ -133,7 +133,7 @@ TEST_F(UpgradeTest, TheOfferNamesWhatRisesFromTopToBottom) {
 TEST_F(UpgradeTest, TheCounterSettlesFromTheRightOnThePowerOfTheHeroOnShow) {
     gameConfig().setShowName("Tavik");
     openWith(49, 77'800);
-    EXPECT_TRUE(shows("portraitTavik"));
+    EXPECT_TRUE(isShowing("portraitTavik"));
 
     press("upgradeClicked");
     for (int settled = 1; settled <= 5; ++settled) {
