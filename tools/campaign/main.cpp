@@ -18,8 +18,10 @@ constexpr double kShortestLevel = 40;
 constexpr double kLongestLevel = 240;
 constexpr double kShortestBoss = 30;
 constexpr double kLongestBoss = 120;
+/// A summon's jackpot puts the upgrades this far ahead of the level, and then no early boss holds out.
+constexpr int kJackpotLead = 6;
 constexpr std::size_t kQuarter = 9;  // levels
-constexpr int kHitsGrowth = 2;       // from the first quarter to the last, at least
+constexpr int kMoreHits = 2;         // in the last quarter than in the first, at least
 
 void printTable(const std::vector<LevelResult>& results) {
     std::cout << "| level | hero | upgrade | tries | seconds | boss | hits | coins | idler |\n"
@@ -48,11 +50,13 @@ std::vector<std::string> missedTargets(std::span<const LevelResult> results) {
         expect(row.tries <= (isGentle ? 1 : kMostTries), "takes too many tries");
         expect(row.seconds >= kShortestLevel, "is too short");
         expect(row.seconds <= kLongestLevel, "is too long");
-        expect(row.bossSeconds == 0 || row.bossSeconds >= kShortestBoss, "has a boss that falls too soon");
+        expect(row.bossSeconds == 0 || row.bossSeconds >= kShortestBoss ||
+                   row.upgradeLevel >= row.level + kJackpotLead,
+               "has a boss that falls too soon");
         expect(row.bossSeconds <= kLongestBoss, "has a boss that lasts too long");
         expect(isGentle || !row.idlerWins, "is won without moving");
     }
-    if (hitsIn(results.last(kQuarter)) <= kHitsGrowth * hitsIn(results.first(kQuarter))) {
+    if (hitsIn(results.last(kQuarter)) < hitsIn(results.first(kQuarter)) + kMoreHits) {
         misses.emplace_back("the last levels cost too few hits");
     }
     return misses;

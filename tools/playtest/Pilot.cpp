@@ -30,7 +30,7 @@ constexpr float kTopMargin = 120;
 
 // It transforms on its last hit point under heavy fire, and when a boss fight drags on.
 constexpr std::size_t kHeavyFire = 15;
-constexpr int kBossPatienceSteps = stepsIn(40);
+constexpr int kBossPatienceSteps = stepsIn(60);
 constexpr int kSureShieldSteps = stepsIn(5.8);  // the cut-in and the shortest form, less time to get clear
 
 Rect field() {

@@ -27,16 +27,18 @@ constexpr float kPowerUpWorth = 8;  // in coins
 // What the signs mean. Lengths are in points, and times in seconds from when the sign shows.
 constexpr float kRocketLane = 100;
 constexpr float kRocketDelay = 1.5f;
+constexpr float kRocketFall = 0.5f;
 constexpr float kHoopLane = 180;
 constexpr float kBossFadeIn = 0.6f;
 constexpr float kBoltLane = 70;
+constexpr float kBoltDelay = 0.6f;
 constexpr float kBeamLane = 100;
 constexpr float kBeamDelay = 1;
 constexpr float kWheelBeamEnd = 1.5f;
 constexpr float kCageFloorDrop = 60;  // of the level beam, below its launch point
 constexpr Size kBlast{190, 190};
 constexpr float kBombFuse = 1.5f;
-constexpr float kBombSpeed = 22;  // points a step, once it has got going
+constexpr float kFrostFlight = 0.5f;
 constexpr Size kSmallCross{460, 540};
 constexpr float kSmallCrossLane = 40;
 
@@ -78,9 +80,12 @@ bool shows(const Sprite& sprite, std::string_view pictureStart) {
     return sprite.frame() && sprite.frame()->name().starts_with(pictureStart);
 }
 
-bool carries(const Node& node, std::string_view pictureStart) {
-    return std::ranges::any_of(findAll<Sprite>(node.children()),
-                               [pictureStart](const Sprite* child) { return shows(*child, pictureStart); });
+/// The child that shows such a picture, or null.
+Sprite* pictureOn(const Node& node, std::string_view pictureStart) {
+    for (Sprite* child : findAll<Sprite>(node.children())) {
+        if (shows(*child, pictureStart)) return child;
+    }
+    return nullptr;
 }
 
 Rect hitBoxOf(const Node& unit) {
@@ -94,6 +99,13 @@ Glance PilotSight::look(long step) {
     mWindow = Rect::of(director().winSize());
     if (Node* scene = director().runningScene()) scan(*scene);
     std::erase_if(mTracks, [step](const auto& entry) { return entry.second.lastSeen != step; });
+
+    // A warning is gone before its rocket shows, so it has to be kept in mind.
+    std::erase_if(mRocketLanes,
+                  [step](const RocketLane& lane) { return step > lane.due + stepsIn(kRocketFall); });
+    for (const RocketLane& lane : mRocketLanes) {
+        mGlance.dangers.push_back({.box = lane.box, .harmIn = static_cast<float>(lane.due - step)});
+    }
     return std::move(mGlance);
 }
 
@@ -107,7 +119,7 @@ void PilotSight::scan(Node& node) {
         case Kind::Laser: return seeLaser(node);
         case Kind::Bomb: return seeBomb(node);
         case Kind::Drop: return seeDrop(static_cast<Sprite&>(node));
-        case Kind::Warning: return warn(node, columnBelow(node.worldPosition(), kRocketLane), kRocketDelay);
+        case Kind::Warning: return seeWarning(node);
         case Kind::Bullet:
             if (const auto bullet = follow(node, hitBoxOf(node))) mGlance.dangers.push_back(*bullet);
             return;
@@ -148,7 +160,7 @@ void PilotSight::seeBoss(Node& boss) {
 void PilotSight::seeLaser(Node& laser) {
     const Point source = laser.worldPosition();
     // The wheels close in from both sides, and the way out is through a beam that has just ended.
-    if (carries(laser, "special_7_")) {
+    if (pictureOn(laser, "special_7_")) {
         warn(laser, columnBelow(source, kBeamLane), kBeamDelay);
         Thing& beam = mGlance.dangers.back();
         beam.harmUntil = beam.harmIn + (kWheelBeamEnd - kBeamDelay) * kStepsPerSecond;
@@ -166,23 +178,27 @@ void PilotSight::seeLaser(Node& laser) {
 void PilotSight::seeBomb(Node& bomb) {
     if (const Rect blast = hitBoxOf(bomb); blast.width > 0) return mGlance.dangers.push_back({blast});
 
-    const Motion motion = motionOf(bomb, bomb.worldPosition());
-    const Rect blast = Rect::around(bomb.worldPosition(), kBlast);
-    const float speed = motion.velocity.length();
-    if (speed == 0)
-        return mGlance.dangers.push_back({.box = blast, .harmIn = kBombFuse * kStepsPerSecond - motion.age});
-
-    // Only a frost burst goes off as it lands, so only its line of flight must be left.
-    if (carries(bomb, "special_9_")) {
-        mGlance.dangers.push_back({blast, motion.velocity * (kBombSpeed / speed)});
+    // A frost burst goes off as it lands, on a mark. The other bombs lie still for a while first.
+    if (Sprite* mark = pictureOn(bomb, "special_9_2")) {
+        return warn(*mark, Rect::around(mark->worldPosition(), kBlast), kFrostFlight);
     }
+    const Motion motion = motionOf(bomb, bomb.worldPosition());
+    if (motion.velocity != Point{}) return;
+    mGlance.dangers.push_back({.box = Rect::around(bomb.worldPosition(), kBlast),
+                               .harmIn = kBombFuse * kStepsPerSecond - motion.age});
+}
+
+void PilotSight::seeWarning(Node& strip) {
+    if (motionOf(strip, strip.worldPosition()).age > 0) return;
+    mRocketLanes.push_back(
+        {columnBelow(strip.worldPosition(), kRocketLane), mGlance.step + stepsIn(kRocketDelay)});
 }
 
 void PilotSight::seeMarker(Sprite& sprite) {
     if (!shows(sprite, "special_")) return;
     const Point place = sprite.worldPosition();
     if (shows(sprite, "special_1_10")) return warn(sprite, columnBelow(place, kHoopLane), 0);
-    if (!shows(sprite, "special_11_10")) return warn(sprite, columnBelow(place, kBoltLane), kBossFadeIn);
+    if (!shows(sprite, "special_11_10")) return warn(sprite, columnBelow(place, kBoltLane), kBoltDelay);
 
     // The spark that a cross of beams will go through. That of the small cross is the larger one.
     if (sprite.scaleX() > 1) {

@@ -57,12 +57,17 @@ private:
         Point velocity;
         float age = 0;  // steps
     };
+    struct RocketLane {
+        Rect box;
+        long due = 0;  // step
+    };
 
     void scan(Node& node);
     void seeMonster(Sprite& monster);
     void seeBoss(Node& boss);
     void seeLaser(Node& laser);
     void seeBomb(Node& bomb);
+    void seeWarning(Node& strip);
     void seeMarker(Sprite& sprite);
     void seeDrop(Sprite& drop);
 
@@ -76,6 +81,7 @@ private:
     Glance mGlance;
     Rect mWindow;
     std::unordered_map<const Node*, Track> mTracks;
+    std::vector<RocketLane> mRocketLanes;
     std::minstd_rand mChance;  // its own, so that looking changes nothing in the game
 };
 
