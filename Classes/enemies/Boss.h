@@ -58,6 +58,7 @@ public:
     /// Until its last phase runs out.
     bool isActive() const override { return mActive; }
     int getMonsterScore() const override { return mConfig.score; }
+    int getObjectIndex() const override { return 0; }
 
     void bEnterAnimation();
     void bossStandBy();

@@ -20,6 +20,9 @@ public:
     /// Makes this the bullet `shot` of a volley from `boss`: its heading, its place and its wait.
     void calculateBulletDirection(const Boss& boss, const Volley& volley, Shot shot);
 
+    int getObjectIndex() const override { return 2; }
+    int getMonsterScore() const override { return 1; }
+
 private:
     void bulletFire() override;
     void update(float seconds) override;

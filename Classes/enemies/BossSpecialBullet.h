@@ -25,6 +25,7 @@ public:
     explicit BossSpecialBullet(const Setup& setup);
 
     Rect coolideRect() const override { return boxAroundPosition(); }
+    bool isActive() const override { return false; }
 
 private:
     void bBulletMovement() override;

@@ -10,6 +10,7 @@ namespace lw::game {
 class BossWeapon : public UnitSprite {
 public:
     void destroy() override { removeFromParent(); }
+    int getObjectIndex() const override { return 0; }
 
     int getBulletDamage() const { return mBulletDamage; }
     void setBulletDamage(int damage) { mBulletDamage = damage; }

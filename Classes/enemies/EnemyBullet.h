@@ -11,6 +11,7 @@ class EnemyBullet : public UnitSprite {
 public:
     void destroy() override { removeFromParent(); }
     Rect coolideRect() const override { return worldBox(); }
+    int getObjectsValue() const override { return 1; }
 
 protected:
     explicit EnemyBullet(const MonsterBulletElementConfig& element);

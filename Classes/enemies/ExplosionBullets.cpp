@@ -102,7 +102,7 @@ void ExplosionBullets::addRays() {
     const Size bomb = mBombSprite->contentSize();
     for (int i = 1; i <= kRays; ++i) {
         const float degrees = 360.0f / kRays * static_cast<float>(i);
-        const float radians = toRadians(degrees);
+        const float radians = static_cast<float>(degrees * kRoughPi / 180);
         Sprite* ray = Sprite::createWithFrame(frameName(kRayFrame));
         ray->setAnchor({0.5f, 0});
         ray->setRotation(90 - degrees);

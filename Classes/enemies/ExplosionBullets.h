@@ -32,6 +32,7 @@ public:
 
     /// Empty until it bursts.
     Rect coolideRect() const override;
+    bool isActive() const override { return false; }
 
 private:
     std::string frameName(int number) const;

@@ -66,6 +66,10 @@ public:
     bool getIsSecondQuadrant() const { return mQuarters.has(QuarterFlags::UpperRight); }
     bool getIsThirdQuadrant() const { return mQuarters.has(QuarterFlags::LowerLeft); }
     bool getIsFourthQuadrant() const { return mQuarters.has(QuarterFlags::LowerRight); }
+    void setIsFirstQuadrant(bool on) { mQuarters.set(QuarterFlags::UpperLeft, on); }
+    void setIsSecondQuadrant(bool on) { mQuarters.set(QuarterFlags::UpperRight, on); }
+    void setIsThirdQuadrant(bool on) { mQuarters.set(QuarterFlags::LowerLeft, on); }
+    void setIsFourthQuadrant(bool on) { mQuarters.set(QuarterFlags::LowerRight, on); }
 
     /// Sets it bobbing about its path, if its type floats.
     void monsterSetParameter();
