@@ -42,7 +42,7 @@ constexpr int kFloatZeros[] = {KEY_5,
                                KEY_DAMAGE_BONUS,
                                KEY_RAMPAGE_TIME_BONUS,
                                KEY_FREE_DRAWS_DONE,
-                               KEY_PAID_DRAWS_DONE,
+                               KEY_FIVE_DRAWS_DONE,
                                KEY_HP_BONUS};
 constexpr int kUnreadWholeKeys[] = {1, 7, 8, 12, 18, 19, 20};
 constexpr int kUnreadFloatKey = 6;

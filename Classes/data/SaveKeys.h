@@ -59,7 +59,7 @@ enum SaveKey : int {
     KEY_FREE_DRAWS = 64,
     KEY_GUIDE_STAGE = 65,      // the tutorial reward that is due next
     KEY_FREE_DRAWS_DONE = 66,  // single summons
-    KEY_PAID_DRAWS_DONE = 67,  // five-draws
+    KEY_FIVE_DRAWS_DONE = 67,  // five-draws
 };
 
 constexpr int kSaveKeyCount = 68;

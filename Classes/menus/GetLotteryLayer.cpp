@@ -106,10 +106,10 @@ void GetLotteryLayer::payLotteryFunc() {
     mIsReady = false;
     mIsPaidDraw = true;
     runTimeline("pay");
-    const int turn = getDataByKey(KEY_PAID_DRAWS_DONE);
+    const int turn = getDataByKey(KEY_FIVE_DRAWS_DONE);
     for (int panel = 0; panel < kPanelCount; ++panel)
         drawLottery(fiveDrawPrize(turn, panel), mPayPrizes[panel]);
-    addToData(KEY_PAID_DRAWS_DONE, 1);
+    addToData(KEY_FIVE_DRAWS_DONE, 1);
 }
 
 void GetLotteryLayer::onGetLotteryclicked() {
@@ -170,7 +170,7 @@ void GetLotteryLayer::freeHandle() {
 }
 
 void GetLotteryLayer::getTenhandle() {
-    const int turns = getDataByKey(KEY_PAID_DRAWS_DONE);
+    const int turns = getDataByKey(KEY_FIVE_DRAWS_DONE);
     mTenLotteryNode->setVisible(turns < kScriptedTurns);
     if (turns >= kScriptedTurns) return;
     logLine("%d", turns);

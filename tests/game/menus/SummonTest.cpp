@@ -113,7 +113,7 @@ TEST_F(SummonTest, TheFirstTenFiveDrawsFollowTheScriptAcrossVisits) {
         EXPECT_TRUE(findLabel("已进行" + std::to_string(turn) + "/10"));
         EXPECT_FALSE(findLabel("已获得"));
         EXPECT_EQ(draw(kDrawFive), prizes) << turn;
-        EXPECT_EQ(getDataByKey(KEY_PAID_DRAWS_DONE), ++turn);
+        EXPECT_EQ(getDataByKey(KEY_FIVE_DRAWS_DONE), ++turn);
         press(kBack);
     }
     EXPECT_EQ(getDataByKey(KEY_COINS), 19 * 888 + 13 * 2888 + 8888);
@@ -169,7 +169,7 @@ TEST_F(SummonTest, AButtonIsInReachOnlyWhenItMayBePressed) {
 }
 
 TEST_F(SummonTest, TheFifth888OfACycleBecomesTransformations) {
-    saveDataByKeyValue(KEY_PAID_DRAWS_DONE, 10);
+    saveDataByKeyValue(KEY_FIVE_DRAWS_DONE, 10);
     open();
     for (int cycle = 1; cycle <= 2; ++cycle) {
         rigRolls(std::vector(5, kRoll888));
@@ -183,7 +183,7 @@ TEST_F(SummonTest, TheFifth888OfACycleBecomesTransformations) {
 TEST_F(SummonTest, ACycleGivesOneHeroAndNeverOneThatIsOwned) {
     constexpr std::pair<float, float> kRollTavik{0, 0.2f};
     constexpr std::pair<float, float> kRollKestrin{0.2f, 1};
-    saveDataByKeyValue(KEY_PAID_DRAWS_DONE, 10);
+    saveDataByKeyValue(KEY_FIVE_DRAWS_DONE, 10);
     open();
 
     rigRolls({kRollKestrin, kRollTavik, kRoll2888});

@@ -258,7 +258,7 @@ TEST_P(FirstVictoryTest, TheTutorialLeadsThroughTheSummonAndBackToTheMap) {
     followPointer(16);
     until("LevelLayer");
     EXPECT_EQ(getDataByKey(KEY_TUTORIAL_STEP), 17);
-    EXPECT_EQ(getDataByKey(KEY_PAID_DRAWS_DONE), 0);
+    EXPECT_EQ(getDataByKey(KEY_FIVE_DRAWS_DONE), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FirstVictoryTest,
