@@ -4,6 +4,7 @@
 
 #include "actions/Actions.h"
 #include "battle/GameLayer.h"
+#include "core/Log.h"
 #include "data/Documents.h"
 #include "data/Globals.h"
 #include "data/TutorialSteps.h"
@@ -56,6 +57,20 @@ Action* visit(Point point, float seconds, float stopSeconds) {
     return sequence(moveTo(std::trunc(seconds), point), delay(std::trunc(stopSeconds)));
 }
 
+bool isRouteUnknown(const MonsterGroupConfig& group) {
+    const auto lacks = [&group](const auto& paths) {
+        return group.route < 1 || group.route > std::ssize(paths);
+    };
+    switch (group.routePath) {
+        case kInAndOut: return lacks(gamelayer->mMonsterOnePathConfigVector);
+        case kCurve: return lacks(gamelayer->mMonsterTwoPathConfigVector);
+        case kTour: return lacks(gamelayer->mMonsterPathThreeConfigVector);
+        case kFall: return lacks(gamelayer->mMonsterFourthPathVector);
+        case kPatrol: return lacks(LEADERMONSTER_PATH);
+        default: return false;
+    }
+}
+
 }  // namespace
 
 float MonsterPath::monsterPoint_x(const Monster& monster, float value, const Grid& grid) {
@@ -67,6 +82,11 @@ float MonsterPath::monsterPoint_y(const Monster& monster, float value, const Gri
 }
 
 void MonsterPath::getMonsterMovePath(Monster& monster) {
+    if (isRouteUnknown(monster.group())) {
+        logLine("There is no route %d of path kind %d", monster.group().route, monster.group().routePath);
+        // Out of sight it is soon removed, so that its wave can end.
+        return monster.setPosition({0, -winSize.height});
+    }
     const int row = monster.group().route - 1;
     switch (monster.group().routePath) {
         case kInAndOut: return flyInAndOut(monster, gamelayer->mMonsterOnePathConfigVector.at(row));

@@ -143,6 +143,17 @@ TEST_F(MonsterTest, OneThatFloatsBobsUpAndDown) {
     }
 }
 
+TEST_F(MonsterTest, OnARouteThatDoesNotExistIsLoggedAndSoonGone) {
+    for (const auto& [kind, route] : {std::pair{1, 90}, {2, 0}, {3, 3}, {4, -1}, {5, 7}}) {
+        testing::internal::CaptureStderr();
+        const auto monster = send({.route = route, .routePath = kind, .enterAnimation = "MEA1"});
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::HasSubstr(formatted("no route %d", route)));
+        wait(1.1);
+        EXPECT_FALSE(monster) << "kind " << kind;
+    }
+}
+
 TEST_F(MonsterTest, ItsPoolLoops) {
     EXPECT_THAT(firingTicks({{35, "pool", "G1"}, {70, "pool", "G2"}}, 110),
                 ElementsAre(1, 3, 37, 71, 73, 107));
