@@ -28,7 +28,6 @@ IntervalAction* scaleTo(float seconds, float scaleX, float scaleY);
 ReversibleAction* scaleBy(float seconds, float factor);
 /// An axis whose factor is 1 is left to whoever else sets it.
 ReversibleAction* scaleBy(float seconds, float factorX, float factorY);
-IntervalAction* rotateTo(float seconds, float degrees);
 ReversibleAction* rotateBy(float seconds, float degrees);
 /// From transparent to opaque, whatever the node's opacity was.
 IntervalAction* fadeIn(float seconds);

@@ -202,12 +202,6 @@ ReversibleAction* scaleBy(float seconds, float factorX, float factorY) {
     return make<TweenBy<Scaling>>(seconds, Scaling{factorX, factorY});
 }
 
-IntervalAction* rotateTo(float seconds, float degrees) {
-    return tween(seconds, [=](Node& node, const Look& from, float t) {
-        node.setRotation(std::lerp(from.rotation, degrees, t));
-    });
-}
-
 ReversibleAction* rotateBy(float seconds, float degrees) {
     return make<TweenBy<Turning>>(seconds, Turning{degrees});
 }

@@ -10,11 +10,7 @@ namespace lw {
 namespace {
 
 bool isListening() {
-    return director().isAnimating() && !director().isChangingScene();
-}
-
-bool takesTouches(const Layer& layer) {
-    return layer.isRunning() && layer.isTouchEnabled();
+    return director().isAnimating() && !director().isChangingScene() && !director().hasEnded();
 }
 
 bool isWithin(const Node* node, const Node& root) {
@@ -45,8 +41,8 @@ void Input::touchDown(Point location) {
     if (!isListening()) return;
     mTouch = {.location = location, .start = location};
     for (const TouchHandler& handler : std::vector(mTouchHandlers)) {
-        if (!takesTouches(*handler.layer) || !handler.layer->onTouchBegan(mTouch)) continue;
-        if (takesTouches(*handler.layer)) mClaimant = handler.layer;
+        if (!handler.layer->isRunning() || !handler.layer->onTouchBegan(mTouch)) continue;
+        if (handler.layer->isRunning()) mClaimant = handler.layer;
         return;
     }
 }

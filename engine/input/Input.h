@@ -16,7 +16,7 @@ enum class Key { Back, Menu };
 
 class Input {
 public:
-    // From the host. All are ignored while the scene changes or the game is in the background.
+    // From the host. All are ignored while the scene changes, in the background and once the game has ended.
     void touchDown(Point location);
     void touchMove(Point location);
     void touchUp(Point location);

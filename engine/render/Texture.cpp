@@ -104,10 +104,6 @@ Texture* TextureCache::load(const std::string& file) {
     return known;
 }
 
-void TextureCache::removeTexture(const std::string& file) {
-    mOwned.erase(package().locate(file));
-}
-
 void TextureCache::removeUnusedTextures() {
     std::erase_if(mOwned, [](const auto& entry) { return !entry.second->isShared(); });
 }

@@ -45,7 +45,6 @@ public:
     /// Null if the file is missing or is not a PNG or JPEG picture.
     Texture* load(const std::string& file);
 
-    void removeTexture(const std::string& file);
     void removeUnusedTextures();
     void removeAllTextures() { mOwned.clear(); }
 

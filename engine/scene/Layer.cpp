@@ -31,16 +31,12 @@ void Layer::enableTouch(int priority) {
     if (isRunning()) input().addTouchHandler(*this, priority);
 }
 
-void Layer::disableTouch() {
-    mTouchPriority.reset();
-    input().removeTouchHandler(*this);
-}
-
 void Layer::enableKeys() {
     if (!std::exchange(mTakesKeys, true) && isRunning()) input().addKeyHandler(*this);
 }
 
 void Layer::onEnter() {
+    if (!isEntering()) return;  // an override has removed it already
     if (mTouchPriority) input().addTouchHandler(*this, *mTouchPriority);
     if (mTakesKeys) input().addKeyHandler(*this);
     Node::onEnter();

@@ -29,8 +29,6 @@ public:
     /// the layer that registered last; a layer registers before its children enter, and keeps its place
     /// if it asks again.
     void enableTouch(int priority = kControlPriority);
-    void disableTouch();
-    bool isTouchEnabled() const { return mTouchPriority.has_value(); }
 
     /// Asks for the back and menu keys while on the stage.
     void enableKeys();

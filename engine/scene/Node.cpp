@@ -139,7 +139,7 @@ void Node::enter() {
 }
 
 void Node::onEnter() {
-    if (mStage != Stage::Entering) return;
+    if (!isEntering()) return;
     mStage = Stage::On;
     enlist();
     for (Node* child : children()) {

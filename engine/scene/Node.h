@@ -143,6 +143,8 @@ protected:
     /// Once per entry: when the fade has ended, or right after entering if there is none.
     virtual void onEnterTransitionDidFinish();
     virtual void onExit();
+    /// From the start of `onEnter` until Node's own has run, unless the node is removed meanwhile.
+    bool isEntering() const { return mStage == Stage::Entering; }
 
     virtual void update(float /*seconds*/) {}
     /// Draws the node's own content, in its own coordinates.

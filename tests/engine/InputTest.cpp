@@ -59,7 +59,7 @@ TEST_F(Touches, GoToTheLowestPriorityThenTheLatestUntilOneClaims) {
     EXPECT_EQ(askedByATap(), "acpz") << "asking again keeps the place";
     parent->claims = true;
     EXPECT_EQ(askedByATap(), "acp.");
-    parent->disableTouch();
+    parent->removeFromParent();
     last->claims = true;
     input().touchDown({10, 10});
     input().touchMove({15, 30});
@@ -91,7 +91,20 @@ TEST_F(Touches, HandlersMayLeaveAndJoinWhileBeingAsked) {
     EXPECT_EQ(askedByATap(), "nc.");
 }
 
-TEST_F(Touches, AndKeysAreIgnoredDuringAFadeAndInTheBackground) {
+TEST_F(Touches, ALayerThatLeavesWhileEnteringLeavesNoHandlerBehind) {
+    struct Shy : Listener {
+        using Listener::Listener;
+        void onEnter() override {
+            if (std::exchange(leaves, false)) removeFromParent();
+            Listener::onEnter();
+        }
+        bool leaves = true;
+    };
+    stage().addChild(staged<Shy>(mHeard, 's', 1));
+    EXPECT_EQ(askedByATap(), "s");
+}
+
+TEST_F(Touches, AndKeysAreIgnoredDuringAFadeInTheBackgroundAndAfterTheEnd) {
     auto* listener = make<Listener>(mHeard, 'a', 1);
     listener->enableKeys();
     const auto tapAndKey = [this] {
@@ -104,6 +117,9 @@ TEST_F(Touches, AndKeysAreIgnoredDuringAFadeAndInTheBackground) {
     step();
     EXPECT_EQ(tapAndKey(), "<a");
     mEngine.enterBackground();
+    EXPECT_EQ(tapAndKey(), "");
+    mEngine.enterForeground();
+    director().end();
     EXPECT_EQ(tapAndKey(), "");
 }
 

@@ -1,3 +1,4 @@
+#include <SDL_mixer.h>
 #include <stb_image.h>
 
 #include "EngineTest.h"
@@ -156,6 +157,20 @@ TEST_P(Sound, PausedMusicDoesNotCountAsPlaying) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Sound, testing::Values("dummy", "none"));
+
+using Voices = Sound;
+
+// The effects loop, so that none ends while the test looks.
+TEST_P(Voices, AShowerOfCoinsLeavesRoomForOtherSounds) {
+    constexpr int kAllVoices = -1;
+    for (int coin = 0; coin < 600; ++coin, step()) audio().playEffect("music/sound/pickup-coins01.mp3", true);
+    const int coinVoices = Mix_Playing(kAllVoices);
+    audio().playEffect("music/sound/hit01.mp3", true);
+    EXPECT_GT(coinVoices, 0);
+    EXPECT_EQ(Mix_Playing(kAllVoices), coinVoices + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Voices, testing::Values("dummy"));
 
 TEST(Limiter, TamesAPileUpAndLeavesAQuietMixAlone) {
     const auto peakAfter = [](Limiter& limiter, float loudness) {

@@ -231,6 +231,14 @@ TEST_F(Time, StandsStillInTheBackground) {
     EXPECT_EQ(node->updates, 2);
 }
 
+TEST(Host, FixesTheWidthAndLetsAFixedClockFollowGameTime) {
+    Engine engine({.frameSize = {360, 800}, .fixedClock = 1000});
+    director().setDesignWidth(640);
+    EXPECT_EQ(director().winSize(), (Size{640, 1422}));
+    for (int step = 0; step < 150; ++step) engine.step();
+    EXPECT_EQ(wallClock(), 1002);
+}
+
 TEST_F(Actions, MotionsAddUp) {
     Node* node = staged();
     node->runAction(moveTo(1, {100, 0}));

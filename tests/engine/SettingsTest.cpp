@@ -64,6 +64,15 @@ TEST_F(Store, AKillBeforeTheStepEndsSavesNoneOfItsFlushes) {
     EXPECT_EQ(stored("coins") + stored("level"), "boughtbought");
 }
 
+TEST_F(Store, TheEngineCommitsAtTheEndOfEachStep) {
+    Engine engine({.packageRoot = mDirectory, .settingsFile = file()});
+    settings().setString("coins", "700");
+    settings().flush();
+    EXPECT_EQ(stored("coins"), "");
+    engine.step();
+    EXPECT_EQ(stored("coins"), "700");
+}
+
 TEST_F(Store, AnUnchangedValueTouchesNoFile) {
     saveCoinsAndClose();
     Settings store(file());
