@@ -23,7 +23,8 @@ int run(const Arguments& arguments) {
     std::ifstream file;
     if (!arguments.script.empty()) {
         file.open(arguments.script);
-        if (!file) throw Failure("cannot read " + arguments.script.string());
+        if (!file || std::filesystem::is_directory(arguments.script))
+            throw Failure("cannot read " + arguments.script.string());
     }
     Player player(arguments.options);
     Script script(player, arguments.script.parent_path());
