@@ -132,7 +132,8 @@ public:
 
         auto* animationManager = make<AnimationManager>(mFile, *root, std::move(timelines));
         if (const auto first = Attributes(layout).text("autoplay")) animationManager->runTimeline(*first);
-        for (auto owner = mOwners.rbegin(); owner != mOwners.rend(); ++owner) owner->node->onNodeLoaded();
+        std::for_each(mOwners.rbegin(), mOwners.rend(),
+                      [](const Owner& owner) { owner.node->onNodeLoaded(); });
         return {root, animationManager};
     }
 
@@ -155,7 +156,7 @@ private:
         attributes.rejectUnasked();
 
         if (auto* layoutClass = dynamic_cast<LayoutClass*>(node)) {
-            owner = &mOwners.emplace_back(layoutClass);
+            owner = &mOwners.emplace_back(Owner{.node = layoutClass});
             layoutClass->bind(owner->bindings);
         }
         for (const pugi::xml_node child : element.children()) {

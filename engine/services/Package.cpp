@@ -33,18 +33,19 @@ void Package::setSearchPaths(std::vector<std::string> paths) {
 
 const std::string& Package::locate(const std::string& file) {
     const auto [entry, isNew] = mLocated.try_emplace(file);
-    if (!isNew) return entry->second;
+    std::string& found = entry->second;
+    if (!isNew) return found;
 
     const auto isUnder = [&](const fs::path& directory) {
         std::error_code error;
-        if (fs::is_regular_file(directory / file, error)) entry->second = directory / file;
-        return !entry->second.empty();
+        if (fs::is_regular_file(directory / file, error)) found = directory / file;
+        return !found.empty();
     };
     for (const std::string& path : mSearchPaths) {
-        if (isUnder(fs::path(mRoot) / path)) return entry->second;
+        if (isUnder(fs::path(mRoot) / path)) return found;
     }
     if (!isUnder(mRoot)) reportMissing(file);
-    return entry->second;
+    return found;
 }
 
 bool Package::parse(const std::string& file, const std::function<void(const std::string&)>& read) {

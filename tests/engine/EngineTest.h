@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/Log.h"
 #include "host/Application.h"
 #include "host/Engine.h"
 #include "host/Services.h"
@@ -68,8 +69,8 @@ protected:
     /// Its left half is `left` and its right half `right`.
     void writePicture(const std::string& name, int width, int height, Color left = {},
                       Color right = {}) const {
-        std::vector<Color> pixels;
-        for (int i = 0; i < width * height; ++i) pixels.push_back(i % width < width / 2 ? left : right);
+        std::vector<Color> pixels(static_cast<std::size_t>(width) * height);
+        for (int i = 0; i < width * height; ++i) pixels[i] = i % width < width / 2 ? left : right;
         stbi_write_png((mDirectory / name).c_str(), width, height, sizeof(Color), pixels.data(), 0);
     }
 
@@ -77,11 +78,11 @@ protected:
     void writeSheet() const {
         writePicture("sheet.png", 64, 16);
         std::string frames;
-        for (const std::string number : {"1", "2", "3"}) {
-            frames += "<key>a" + number +
-                      ".png</key><dict><key>x</key><integer>0</integer><key>y</key><integer>0</integer>" +
-                      "<key>width</key><integer>" + number +
-                      "0</integer><key>height</key><integer>16</integer></dict>";
+        for (int number = 1; number <= 3; ++number) {
+            frames += formatted(
+                "<key>a%d.png</key><dict><key>x</key><integer>0</integer><key>y</key><integer>0</integer>"
+                "<key>width</key><integer>%d</integer><key>height</key><integer>16</integer></dict>",
+                number, 10 * number);
         }
         writeFile("sheet.plist",
                   "<plist><dict><key>texture</key><string>sheet.png</string><key>frames</key><dict>" +

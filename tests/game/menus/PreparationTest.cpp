@@ -119,7 +119,7 @@ TEST_F(PreparationTest, VerdaxJoinsOnTheFirstPressAndFightsOnTheSecond) {
 }
 
 TEST_F(PreparationTest, ALockedHeroLeadsToTheSummonsAndFightsOnceWon) {
-    saveDataByKeyValue(KEY_PAID_DRAWS_DONE, 9);  // the next five-draw brings Ravok
+    saveDataByKeyValue(KEY_FIVE_DRAWS_DONE, 9);  // the next five-draw brings Ravok
     openPreparation();
     pick(5);
     press("mStartGameClicked");
