@@ -126,7 +126,6 @@ public:
     /// Holds this node's timers, update and actions, but not its children's. Entering the stage resumes.
     void pauseSchedulerAndActions() { mPaused = true; }
     void resumeSchedulerAndActions() { mPaused = false; }
-    bool isPaused() const { return mPaused; }
 
     /// Stops every timer, update and action of this node and all below it.
     void cleanup();

@@ -24,10 +24,8 @@ public:
 
     /// Mirrors the picture, not the children.
     void setFlipX(bool flipped) { mFlipped = flipped; }
-    bool isFlipX() const { return mFlipped; }
 
     void setBlend(Blend blend) { mBlend = blend; }
-    Blend blend() const { return mBlend; }
 
     Sprite() { setAnchor({0.5f, 0.5f}); }
 
