@@ -205,6 +205,10 @@ struct Death {
     int reviveItems;
 };
 
+std::ostream& operator<<(std::ostream& out, const Death& death) {
+    return out << (death.closingDialogue ? "Closing" : "Opening") << "With" << death.reviveItems << "Items";
+}
+
 class DeathInDialogueTest : public BossTest, public testing::WithParamInterface<Death> {};
 
 TEST_P(DeathInDialogueTest, EndsInTheFightAVictoryOrTheRevivePrompt) {
@@ -232,17 +236,14 @@ TEST_P(DeathInDialogueTest, EndsInTheFightAVictoryOrTheRevivePrompt) {
 
 INSTANTIATE_TEST_SUITE_P(, DeathInDialogueTest,
                          testing::Values(Death{false, 0}, Death{false, 1}, Death{true, 0}, Death{true, 1}),
-                         [](const auto& test) {
-                             return formatted("%sWith%dItems",
-                                              test.param.closingDialogue ? "Closing" : "Opening",
-                                              test.param.reviveItems);
-                         });
+                         testing::PrintToStringParamName());
 
 TEST_F(EnemyTest, ABossModeFightHasNoDialogues) {
     saveDataByKeyValue(KEY_GAME_MODE, kBossMode);
     saveDataByKeyValue(KEY_BOSS_MODE_BOSS, 5);
     openBattle(1);
     until("BossBullet", 15);
+    EXPECT_TRUE(gamelayer->mRegrationButtonVar->isEnabled());
     hitBossDownTo(-1);
     EXPECT_NEAR(secondsUntil([] { return gamelayer->isWon(); }), 1, kOneStep);
     EXPECT_FALSE(mBoss);

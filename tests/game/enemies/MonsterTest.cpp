@@ -27,7 +27,7 @@ protected:
 
     /// One that has no path.
     WeakPtr<Monster> standAt(Point place) {
-        const auto monster = send({});
+        auto monster = send({});
         monster->setPosition(place);
         return monster;
     }

@@ -19,6 +19,10 @@ struct Attack {
     int damage;
 };
 
+std::ostream& operator<<(std::ostream& out, const Attack& attack) {
+    return out << attack.id;
+}
+
 constexpr Attack kAttacks[] = {
     {1, 1, 1.2, 3.3, 18, 1}, {2, 2, 0.4, 2.9, 8, 4},  {3, 1, 1.2, 4.8, 3, 4},  {4, 2, 0.9, 2.9, 6, 4},
     {5, 2, 0.9, 2.9, 6, 4},  {6, 3, 0.6, 2.9, 8, 4},  {7, 4, 0.8, 5.0, 8, 5},  {8, 4, 0.6, 2.9, 8, 5},
@@ -159,7 +163,7 @@ TEST_P(SpecialAttackTest, HoldsTheBossThroughARevive) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Attack, SpecialAttackTest, testing::ValuesIn(kAttacks),
-                         [](const auto& test) { return std::to_string(test.param.id); });
+                         testing::PrintToStringParamName());
 
 TEST_F(SpecialAttackFixture, NoBeamHurtsBeyondItsPicture) {
     meetIdleBoss(1);
