@@ -45,6 +45,8 @@ protected:
 };
 
 TEST_F(BossTest, EntersSpeaksFightsAndDies) {
+    gamelayer->mBossConfigVector[0].enterAnimation = "in";
+    gamelayer->mBossRouteConfigVector = {{"in", -1, 48, 0}, {"in", 20, 48, 0.5}};
     gamelayer->bossWarning();
     until("Boss");
     EXPECT_NEAR(secondsUntil([] { return isOnStage("TalkTonpc"); }), 1, kOneStep);
