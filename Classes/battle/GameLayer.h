@@ -159,6 +159,8 @@ private:
     void invisulSprite() { setHurtFlashVisible(false); }
 
     void stopBattle();
+    /// Behind a dialog, or a text or pointer of the tutorial. The pause dialog must not open over those.
+    bool isStopped() const;
     void onBossWarningCallBack();
     void gameWinSelector();
     void onClearCallBack();

@@ -56,15 +56,19 @@ void GameLayer::stopBattle() {
     pauseGame();
 }
 
+bool GameLayer::isStopped() const {
+    return mIsPaused && !mPauseButtonVar->isEnabled();  // the cut-in pauses too, but leaves that button lit
+}
+
 void GameLayer::pause() {
+    if (isStopped()) return;
     stopBattle();
     openLayer(screens::kPause);
 }
 
 void GameLayer::keyBackClicked() {
     logLine("Android- KeyBackClicked!");
-    if (!gameConfig().getIsAndroidBack() || gameConfig().getIsPuaseGame()) return;
-    if (mIsPaused) return;  // for the tutorial, whose text or pointer would take the dialog's touches
+    if (!gameConfig().getIsAndroidBack() || gameConfig().getIsPuaseGame() || isStopped()) return;
     gameConfig().setIsAndroidBack(false);
     pause();
 }
@@ -159,7 +163,7 @@ void GameLayer::gameRevive() {
         caculateReviveCount();
     } else {
         gameConfig().resetTagConfigs();
-        pauseGame();
+        stopBattle();
         openLayer(screens::kRevive);
     }
 }
@@ -227,10 +231,7 @@ void GameLayer::guidepause() {
             NewbieGuide::showFirstDrop(*this);
             return;
         case tutorial::kTransformText: stopBattle(); return say(GameIntroduce::Text::Transform);
-        case tutorial::kPointAtTransform:
-            stopBattle();
-            mRegrationButtonVar->setVisible(true);
-            return NewbieGuide::showTransformButton(*this);
+        case tutorial::kPointAtTransform: stopBattle(); return NewbieGuide::showTransformButton(*this);
         default: return;
     }
 }

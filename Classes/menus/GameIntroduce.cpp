@@ -74,10 +74,7 @@ void followUpInBattle(GameLayer& battle, int step) {
         case tutorial::kPowerUpText:
             if (!NewbieGuide::showFirstDrop(battle, 1)) battle.endGuideAndContinueGame();
             break;
-        case tutorial::kTransformText:
-            battle.mRegrationButtonVar->setVisible(true);
-            NewbieGuide::showTransformButton(battle);
-            break;
+        case tutorial::kTransformText: NewbieGuide::showTransformButton(battle); break;
         default: break;
     }
 }

@@ -68,6 +68,7 @@ void MainMenu::onEnter() {
 
 void MainMenu::onEnterTransitionDidFinish() {
     dropAllPictures();
+    director().purgeCachedData();
     ScreenSwitchLayer::onEnterTransitionDidFinish();
 }
 
@@ -117,8 +118,7 @@ void MainMenu::onLotteryClicked() {
 }
 
 void MainMenu::keyBackClicked() {
-    const int step = getDataByKey(KEY_TUTORIAL_STEP);
-    if (step == tutorial::kWelcomeText || step == tutorial::kPointAtLevelButton) return;
+    if (isTutorialAt(tutorial::kWelcomeText) || isTutorialAt(tutorial::kPointAtLevelButton)) return;
     if (!mMenuEnabled || !gameConfig().getIsAndroidBack()) return;
     gameConfig().setIsAndroidBack(false);
     playSound(sound::kClick);

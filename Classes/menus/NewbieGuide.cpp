@@ -47,11 +47,18 @@ Sprite* hangingSprite(const char* file, Point top) {
     return sprite;
 }
 
-template <class T>
-bool arrowOverFirst(Node& battle, const WeakPtr<ObjectArray<T>>& objects, float lift) {
-    const T* first = objects ? objects->at(0) : nullptr;
-    if (first) NewbieGuide::arrowOver(battle, *first, first->contentSize().height * lift);
-    return first != nullptr;
+bool arrowOverAny(Node& battle, const Node* target, float lift) {
+    if (target) NewbieGuide::arrowOver(battle, *target, target->contentSize().height * lift);
+    return target != nullptr;
+}
+
+/// Coins may lie ahead of the power-up that the text speaks of.
+const DropObjects* powerUpOrFirstDrop() {
+    if (!mObjectArary) return nullptr;
+    for (const DropObjects* drop : *mObjectArary) {
+        if (drop->getObjectIndex() == static_cast<int>(DropKind::PowerUp)) return drop;
+    }
+    return mObjectArary->at(0);
 }
 
 }  // namespace
@@ -85,14 +92,16 @@ void NewbieGuide::showSlidingFinger(Node& battle) {
 }
 
 bool NewbieGuide::showFirstMonster(Node& battle) {
-    return arrowOverFirst(battle, mMonsterArary, 0.5f);
+    return arrowOverAny(battle, mMonsterArary ? mMonsterArary->at(0) : nullptr, 0.5f);
 }
 
 bool NewbieGuide::showFirstDrop(Node& battle, float lift) {
-    return arrowOverFirst(battle, mObjectArary, lift);
+    return arrowOverAny(battle, powerUpOrFirstDrop(), lift);
 }
 
-void NewbieGuide::showTransformButton(Node& battle) {
+void NewbieGuide::showTransformButton(GameLayer& battle) {
+    battle.mRegrationButtonVar->setVisible(true);
+    battle.mRegrationButtonVar->setEnabled(true);  // lit, as a button that is to be pressed
     pointAt(battle, kLowZOrder, kTransformButton, Direction::Left);
 }
 

@@ -8,6 +8,8 @@
 
 namespace lw::game {
 
+class GameLayer;
+
 class NewbieGuide : public Layer, public GameData {
 public:
     /// Over the battle, the level map and the victory screen.
@@ -29,9 +31,10 @@ public:
 
     static void showSlidingFinger(Node& battle);
     static bool showFirstMonster(Node& battle);
-    /// The arrow hangs `lift` times the drop's height above it.
+    /// A power-up goes first. The arrow hangs `lift` times the drop's height above it.
     static bool showFirstDrop(Node& battle, float lift = 0.5f);
-    static void showTransformButton(Node& battle);
+    /// Also brings the button into sight.
+    static void showTransformButton(GameLayer& battle);
 
     /// Shows nothing, and its click box is empty.
     static NewbieGuide* create() { return make<NewbieGuide>(); }

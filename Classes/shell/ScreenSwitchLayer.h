@@ -1,8 +1,7 @@
 // The ways in which one screen brings up another: in its place, over it, under it, or as a loose node.
 //
-// Most wrap the new screen in a container, which stays behind, empty, when the screen removes itself.
 // Those that say so hand the new screen the timelines of its file. A file that cannot be read gives an
-// empty container or null.
+// empty scene, nothing or null.
 #pragma once
 
 #include "layout/AnimationManager.h"
@@ -44,7 +43,7 @@ public:
     // Under this screen's own layout.
 
     void addLayer(const ScreenFile& screen);
-    /// With timelines, and without a container.
+    /// With timelines.
     void addLevelLayer(const ScreenFile& screen);
 
     // For the caller to place.

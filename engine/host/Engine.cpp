@@ -81,6 +81,7 @@ void Engine::step() {
 }
 
 void Engine::endStep() {
+    scheduler().dropIdleNodes();  // or a scene that has just left would outlive the next input
     Ref::drainAutoreleased();
     mParts->settings.commit();
 }

@@ -17,7 +17,9 @@ void Scheduler::step() {
     for (std::size_t i = 0; i < count; ++i) mNodes[i]->runUpdate(mStepCount);
     for (std::size_t i = 0; i < count; ++i) mNodes[i]->runTimers(mStepCount);
     for (const auto& work : mEveryStep) work(static_cast<float>(kStepSeconds));
+}
 
+void Scheduler::dropIdleNodes() {
     std::erase_if(mNodes, [](const RefPtr<Node>& node) {
         node->mEnlisted = node->isRunning() && node->hasWork();
         if (!node->mEnlisted) node->keepUntilStepEnds();

@@ -20,6 +20,8 @@ public:
     std::uint64_t stepCount() const { return mStepCount; }
 
     void step();
+    /// Lets go of the nodes that have left the stage or have nothing to do.
+    void dropIdleNodes();
 
 private:
     friend class Node;

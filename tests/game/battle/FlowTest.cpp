@@ -102,6 +102,24 @@ TEST_F(FlowTest, ATutorialArrowWithNothingToPointAtStopsNothing) {
     EXPECT_FALSE(gamelayer->isBattlePaused());
 }
 
+TEST_F(FlowTest, ThePauseDialogOpensOverACutInButNotOverTheTutorial) {
+    saveDataByKeyValue(KEY_TRANSFORM_ITEMS, 1);
+    startQuietBattle();
+    press("mRegrationClicked");
+    pressKey(Key::Back);
+    wait(0.5);
+    press("mPauseContinueClicked");
+    ASSERT_TRUE(waitFor([] { return gameConfig().getIsRegration(); }, 3));
+
+    saveBoolDataByKey(KEY_TUTORIAL_ON, true);
+    saveDataByKeyValue(KEY_TUTORIAL_STEP, tutorial::kTransformText);
+    gamelayer->guidepause();
+    background();
+    foreground();
+    pressKey(Key::Back);
+    EXPECT_FALSE(isOnStage("PauseLayer"));
+}
+
 TEST_F(FlowTest, ADeathAroundTheWinEndsInExactlyOneScreen) {
     for (const int items : {0, 1}) {
         for (const double lead : {2.5, 1.5, 0.0, -1.5, -2.5}) {  // seconds from the death to the win
