@@ -105,17 +105,17 @@ void Player::until(const std::string& className, double seconds) {
 
 void Player::touchDown(Point location) {
     input().touchDown(location);
-    step();
+    afterEvent();
 }
 
 void Player::touchMove(Point location) {
     input().touchMove(location);
-    step();
+    afterEvent();
 }
 
 void Player::touchUp(Point location) {
     input().touchUp(location);
-    step();
+    afterEvent();
 }
 
 void Player::tap(Point location) {
@@ -140,17 +140,33 @@ void Player::press(const std::string& callback) {
 
 void Player::pressKey(Key key) {
     input().pressKey(key);
-    step();
+    afterEvent();
 }
 
 void Player::background() {
     mEngine->enterBackground();
-    step();
+    afterEvent();
 }
 
 void Player::foreground() {
     mEngine->enterForeground();
+    afterEvent();
+}
+
+void Player::together(const std::function<void()>& input) {
+    mIsTimeHeld = true;
+    try {
+        input();
+    } catch (...) {
+        mIsTimeHeld = false;
+        throw;
+    }
+    mIsTimeHeld = false;
     step();
+}
+
+void Player::afterEvent() {
+    if (!mIsTimeHeld) step();
 }
 
 Renderer& Player::draw() {

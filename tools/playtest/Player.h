@@ -65,6 +65,8 @@ public:
     void pressKey(Key key);
     void background();
     void foreground();
+    /// The events of `input` all arrive between two steps, as they do after a slow frame.
+    void together(const std::function<void()>& input);
 
     // Looking.
 
@@ -79,9 +81,11 @@ private:
     class ScratchDirectory;
 
     void launch();
+    void afterEvent();
 
     Options mOptions;
     long mSteps = 0;
+    bool mIsTimeHeld = false;
     std::vector<std::string> mSounds;
     std::vector<std::string> mAnalytics;
     std::unique_ptr<ScratchDirectory> mScratch;

@@ -9,6 +9,7 @@
 #include "Player.h"
 #include "Report.h"
 #include "Stage.h"
+#include "WayHome.h"
 #include "core/Log.h"
 #include "core/Parse.h"
 #include "data/GameData.h"
@@ -114,6 +115,11 @@ std::optional<Json::Value> Script::answer(const std::string& line) {
     return reply;
 }
 
+void Script::perform(const std::string& line) {
+    const auto reply = answer(line);
+    if (reply && !(*reply)["ok"].asBool()) throw Failure((*reply)["error"].asString());
+}
+
 Json::Value Script::run(Words& words) {
     Json::Value reply(Json::objectValue);
     const std::map<std::string, std::function<void()>> commands = {
@@ -139,6 +145,8 @@ Json::Value Script::run(Words& words) {
          }},
         {"background", [&] { mPlayer.background(); }},
         {"foreground", [&] { mPlayer.foreground(); }},
+        {"together", [&] { together(words.rest()); }},
+        {"home", [&] { goHome(mPlayer); }},
         {"restart", [&] { mPlayer.restart(); }},
         {"set",
          [&] {
@@ -182,6 +190,13 @@ void Script::touch(Words& words) {
     mPlayer.touchUp(location);
 }
 
+void Script::together(const std::string& commands) {
+    mPlayer.together([&] {
+        std::istringstream list(commands);
+        for (std::string command; std::getline(list, command, ';');) perform(command);
+    });
+}
+
 void Script::check(Words& words) {
     const Json::Value state = describeState(mPlayer);
     const std::string field = words.word();
@@ -197,10 +212,7 @@ void Script::include(const std::string& file) {
 
     Script inner(mPlayer, (mDirectory / file).parent_path());
     inner.mIncludeDepth = mIncludeDepth + 1;
-    for (std::string line; std::getline(lines, line);) {
-        const auto reply = inner.answer(line);
-        if (reply && !(*reply)["ok"].asBool()) throw Failure((*reply)["error"].asString());
-    }
+    for (std::string line; std::getline(lines, line);) inner.perform(line);
 }
 
 }  // namespace lw::playtest

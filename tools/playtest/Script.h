@@ -20,6 +20,9 @@ public:
     /// An object with "ok", and "error" if that is false. Nothing for a blank line or a comment.
     std::optional<Json::Value> answer(const std::string& line);
 
+    /// The same for a command that must succeed: throws Failure with its error.
+    void perform(const std::string& line);
+
     /// On one line.
     static std::string toText(const Json::Value& value);
 
@@ -28,6 +31,7 @@ private:
 
     Json::Value run(Words& words);
     void touch(Words& words);
+    void together(const std::string& commands);
     void check(Words& words);
     void include(const std::string& file);
 

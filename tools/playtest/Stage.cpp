@@ -56,6 +56,12 @@ std::vector<Node*> visibleNodes() {
     return sceneNodes(false);
 }
 
+std::vector<Node*> visibleNodes(Node& root) {
+    std::vector<Node*> nodes;
+    collect(&root, false, nodes);
+    return nodes;
+}
+
 const std::string& classNameOf(const Node& node) {
     static std::map<std::type_index, std::string> names;
     const auto [entry, isNew] = names.try_emplace(typeid(node));

@@ -19,6 +19,8 @@ namespace lw::playtest {
 std::vector<Node*> allNodes();
 /// The same without those that are hidden, or below one that is. Some may lie outside the window.
 std::vector<Node*> visibleNodes();
+/// Those of them at and below `root`.
+std::vector<Node*> visibleNodes(Node& root);
 
 /// Without its namespace.
 const std::string& classNameOf(const Node& node);
