@@ -16,27 +16,13 @@
 #include "scene/Director.h"
 #include "scene/Layer.h"
 #include "services/Package.h"
+#include "support/ScratchTest.h"
 
 namespace lw {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-class ScratchTest : public testing::Test {
-protected:
-    ScratchTest() {
-        std::string pattern = std::filesystem::temp_directory_path() / "engine-test-XXXXXX";
-        mDirectory = mkdtemp(pattern.data());
-    }
-    ~ScratchTest() override { std::filesystem::remove_all(mDirectory); }
-
-    void writeFile(const std::string& name, const std::string& content) const {
-        std::ofstream(mDirectory / name, std::ios::binary) << content;
-    }
-
-    std::filesystem::path mDirectory;
-};
 
 class EngineTest : public ScratchTest, private Application {
 protected:
