@@ -8,6 +8,7 @@
 
 #include "host/Engine.h"
 #include "host/FramePacer.h"
+#include "host/Heap.h"
 #include "host/Services.h"
 #include "host/Window.h"
 #include "input/Input.h"
@@ -78,11 +79,14 @@ void waitInBackground(Engine& engine, Renderer& renderer) {
 }
 
 void play(Engine& engine, Renderer& renderer) {
+    constexpr int kFramesBetweenReturns = 30;
     FramePacer pacer(FramePacer::Clock::now());
-    while (director().isAnimating() && !director().hasEnded()) {
+    for (long frame = 1; director().isAnimating() && !director().hasEnded(); ++frame) {
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event, engine);
         for (int steps = pacer.takeDueSteps(FramePacer::Clock::now()); steps > 0; --steps) engine.step();
         show(engine, renderer);
+        textureCache().uploadSome(renderer);
+        if (frame % kFramesBetweenReturns == 0) returnFreedMemory();
         std::this_thread::sleep_until(pacer.nextStep());
     }
 }
@@ -90,18 +94,19 @@ void play(Engine& engine, Renderer& renderer) {
 }  // namespace
 
 void runInWindow(Application& application, const HostOptions& options) {
+    keepFreedMemory();
     const std::string packageRoot = Package::findRoot(options.name);
     Window window(Window::Kind::OnDisplay, options.title, options.windowSize);
     SDL_StopTextInput();  // or an input method would take the Escape key
-    Renderer renderer(window);
     Engine engine({.packageRoot = packageRoot,
                    .settingsFile = Settings::defaultFile(options.name),
                    .frameSize = window.size(),
                    .seed = std::random_device()(),
                    .withSound = true});
-    textureCache().uploadTo(&renderer);
+    textureCache().decodeAhead();
     if (!engine.launch(application)) throw std::runtime_error("the game could not start");
 
+    Renderer renderer(window);  // opening it takes a while, in which the first pictures are decoded
     show(engine, renderer);
     while (!director().hasEnded()) {
         if (director().isAnimating()) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <stdexcept>
 
@@ -46,7 +47,8 @@ bool hasDisplay() {
 
 }  // namespace
 
-Window::Window(Kind kind, const std::string& title, std::optional<Size> size) : mKind(kind) {
+Window::Window(Kind kind, std::string title, std::optional<Size> size)
+    : mKind(kind), mTitle(std::move(title)) {
     if (!isOnDisplay()) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // nobody would read the quit event
@@ -57,19 +59,23 @@ Window::Window(Kind kind, const std::string& title, std::optional<Size> size) : 
     if (isOnDisplay() && !hasDisplay()) giveUp("there is no display to open a window on");
 
     mSize = size ? *size : sizeForDesktop();
+}
+
+SDL_Window* Window::open() {
+    assert(!mNative && "a window has one renderer");
     // Saying OpenGL now spares making the window a second time when the renderer asks for it.
     const Uint32 flags = isOnDisplay() ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
     for (const Uint32 graphics : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
         mNative =
-            SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+            SDL_CreateWindow(mTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              static_cast<int>(mSize.width), static_cast<int>(mSize.height), flags | graphics);
-        if (mNative) return;
+        if (mNative) return mNative;
     }
-    giveUp(formatted("cannot open a window: %s", SDL_GetError()));
+    throw std::runtime_error(formatted("cannot open a window: %s", SDL_GetError()));
 }
 
 Window::~Window() {
-    SDL_DestroyWindow(mNative);
+    if (mNative) SDL_DestroyWindow(mNative);
     SDL_Quit();
 }
 

@@ -17,7 +17,7 @@ public:
 
     /// Without a `size` the window is 2:3 and fitted to the desktop. Throws std::runtime_error if there is
     /// no display for it.
-    Window(Kind kind, const std::string& title, std::optional<Size> size);
+    Window(Kind kind, std::string title, std::optional<Size> size);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();
@@ -25,10 +25,13 @@ public:
     /// The size that was asked for; the desktop may grant another.
     Size size() const { return mSize; }
     bool isOnDisplay() const { return mKind == Kind::OnDisplay; }
-    SDL_Window* native() const { return mNative; }
+    /// For the renderer: until then the window has only its size. This loads the graphics driver, which is
+    /// most of the launch. Throws std::runtime_error if it fails.
+    SDL_Window* open();
 
 private:
     Kind mKind;
+    std::string mTitle;
     Size mSize;
     SDL_Window* mNative = nullptr;
 };

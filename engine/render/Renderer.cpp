@@ -12,8 +12,6 @@
 namespace lw {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
 constexpr int kVerticesPerQuad = 4;
 constexpr int kQuadIndices[] = {0, 1, 2, 2, 1, 3};
 
@@ -26,15 +24,14 @@ int rounded(float value) {
 Renderer::Renderer(Window& window) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Renderer* native =
-        SDL_CreateRenderer(window.native(), -1, window.isOnDisplay() ? SDL_RENDERER_PRESENTVSYNC : 0);
+        SDL_CreateRenderer(window.open(), -1, window.isOnDisplay() ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!native) throw std::runtime_error(formatted("cannot draw: %s", SDL_GetError()));
     mNative.reset(native, SDL_DestroyRenderer);
     SDL_SetRenderDrawBlendMode(native, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::upload(Texture& texture) {
-    if (!texture.mDecode) return;
-    const Surface surface(std::exchange(texture.mDecode, nullptr)(), SDL_FreeSurface);
+    const Surface surface = texture.takePixels();
     if (!surface) return;
     SDL_Texture* uploaded = SDL_CreateTextureFromSurface(mNative.get(), surface.get());
     if (!uploaded) return logLine("cannot make a texture: %s", SDL_GetError());
@@ -55,7 +52,8 @@ void Renderer::beginFrame(Size designSize) {
 
 void Renderer::draw(Texture& texture, Rect pixels, Rect place, const DrawState& state, Color color,
                     Blend blend) {
-    upload(texture);
+    if (!state.toWorld.apply(place).intersects(Rect::of(mDesignSize))) return;
+    if (!texture.mUploaded) upload(texture);
     if (!texture.mUploaded) return;
     const auto [width, height] = texture.pixelSize();
     const Rect uv{pixels.x / width, pixels.y / height, pixels.width / width, pixels.height / height};
@@ -76,7 +74,6 @@ void Renderer::outline(Rect box, Color color) {
 
 void Renderer::addQuad(SDL_Texture* texture, Blend blend, Rect uv, Rect place, const DrawState& state,
                        Color color) {
-    if (!state.toWorld.apply(place).intersects(Rect::of(mDesignSize))) return;
     if (texture != mRunTexture || blend != mRunBlend) flush();
     mRunTexture = texture;
     mRunBlend = blend;
@@ -134,8 +131,7 @@ bool Renderer::savePng(const std::string& path) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(mNative.get(), &width, &height);
-    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24),
-                          SDL_FreeSurface);
+    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));
     return surface &&
            SDL_RenderReadPixels(mNative.get(), nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels,
                                 surface->pitch) == 0 &&

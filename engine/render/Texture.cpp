@@ -77,14 +77,21 @@ PictureHeader readHeader(const std::string& path) {
     return header;
 }
 
-Texture* openTexture(const std::string& file, const std::string& path) {
+/// Touches no service, so it may run on any thread.
+Surface decode(const std::string& path) {
+    Surface surface(IMG_Load(path.c_str()));
+    // A renderer takes four bytes to the pixel, and would convert a JPEG picture's three in the middle of a
+    // frame.
+    if (surface && surface->format->format == SDL_PIXELFORMAT_RGB24)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_XBGR8888, 0));
+    if (!surface) throw ParseError(SDL_GetError());
+    return surface;
+}
+
+Texture* openTexture(const std::string& file, const std::string& path, std::launch when) {
     try {
         const PictureHeader header = readHeader(path);
-        return make<Texture>(header.pixelSize, header.density, [file, path] {
-            SDL_Surface* surface = IMG_Load(path.c_str());
-            if (!surface) package().reportMalformed(file, IMG_GetError());
-            return surface;
-        });
+        return make<Texture>(file, header.pixelSize, header.density, std::async(when, decode, path));
     } catch (const ParseError& error) {
         package().reportMalformed(file, error.what());
         return nullptr;
@@ -93,15 +100,50 @@ Texture* openTexture(const std::string& file, const std::string& path) {
 
 }  // namespace
 
+void SurfaceDeleter::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
+
+bool Texture::isBeingDecoded() const {
+    return mPixels.valid() && mPixels.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+}
+
+Surface Texture::takePixels() {
+    try {
+        return mPixels.valid() ? mPixels.get() : nullptr;
+    } catch (const ParseError& error) {
+        package().reportMalformed(mName, error.what());
+        return nullptr;
+    }
+}
+
 Texture* TextureCache::load(const std::string& file) {
     const std::string& path = package().locate(file);
     if (path.empty()) return nullptr;
     WeakPtr<Texture>& known = mKnown[path];
-    if (!known) known = openTexture(file, path);
-    if (!known) return nullptr;
-    if (mRenderer) mRenderer->upload(*known);
+    if (!known) {
+        known = openTexture(file, path, mDecodesAhead ? std::launch::async : std::launch::deferred);
+        if (!known) return nullptr;
+        if (mDecodesAhead) mAwaitingUpload.push_back(known);
+    }
     mOwned[path] = known.get();
     return known;
+}
+
+void TextureCache::decodeAhead() {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // or the first threads would race to do it
+    mDecodesAhead = true;
+}
+
+void TextureCache::uploadSome(Renderer& renderer) {
+    constexpr float kPixelsAtOnce = 1e6f;
+    for (float pixels = 0; pixels < kPixelsAtOnce && !mAwaitingUpload.empty(); mAwaitingUpload.pop_front()) {
+        Texture* texture = mAwaitingUpload.front();
+        if (!texture) continue;
+        if (texture->isBeingDecoded()) return;
+        renderer.upload(*texture);
+        pixels += texture->pixelSize().width * texture->pixelSize().height;
+    }
 }
 
 void TextureCache::removeUnusedTextures() {

@@ -135,9 +135,10 @@ public:
         const std::string text = printable(line);
         const Size pixels = pixelSizeOf(text);
         if (pixels.width == 0) return {};
-        auto* texture = make<Texture>(pixels, kDensity, [font = RefPtr(this), text] {
-            return TTF_RenderUTF8_Blended(font->mFace, text.c_str(), {255, 255, 255, 255});
-        });
+        const auto paint = [font = RefPtr(this), text] {
+            return Surface(TTF_RenderUTF8_Blended(font->mFace, text.c_str(), {255, 255, 255, 255}));
+        };
+        auto* texture = make<Texture>(mFile, pixels, kDensity, std::async(std::launch::deferred, paint));
         const Size size{pixels.width / kDensity, pixels.height / kDensity};
         return {{texture, Rect::of(pixels), {0, lineHeight() - size.height, size.width, size.height}}};
     }

@@ -1,6 +1,8 @@
 #include <SDL_mixer.h>
 #include <stb_image.h>
 
+#include <thread>
+
 #include "EngineTest.h"
 #include "audio/Audio.h"
 #include "audio/Limiter.h"
@@ -108,6 +110,25 @@ struct Drawing : Screen, EngineTest {
         return flag;
     }
 };
+
+TEST_F(Drawing, APictureDecodedAheadIsWholeInItsFirstFrameAndABrokenOneIsReported) {
+    writePicture("large.png", 1000, 1000, kRed, kBlue);
+    writePicture("cut.png", 100, 100);
+    std::filesystem::resize_file(mDirectory / "cut.png", 60);  // the header is left
+    writePicture("dropped.png", 100, 100);
+    textureCache().decodeAhead();
+
+    Sprite::create("dropped.png");
+    const RefPtr<Texture> cut = textureCache().load("cut.png");
+    textureCache().removeAllTextures();
+    step();
+    while (cut->isBeingDecoded()) std::this_thread::yield();
+    textureCache().uploadSome(mRenderer);
+    EXPECT_THAT(package().missing(), ElementsAre("cut.png"));
+
+    staged<Sprite>()->setFrame(SpriteFrame::ofFile("large.png"));
+    EXPECT_THAT(colorsAt({{100, 100}}), ElementsAre(kBlue));
+}
 
 TEST_F(Drawing, ShowsPlaceOrderFlipBlendAndProgress) {
     writePicture("flag.png", 40, 40, kRed, kBlue);
