@@ -2,6 +2,7 @@
 
 JOBS ?= $(shell nproc)
 SEED ?= 1
+HAS_DISPLAY = $(DISPLAY)$(WAYLAND_DISPLAY)
 SOURCES = $(shell find app bench Classes engine tests tools -name '*.cpp' -o -name '*.h' 2>/dev/null)
 
 .PHONY: play build test sanitize campaign bench lint format format-check setup clean
@@ -24,8 +25,10 @@ campaign: setup build/release/build.ninja
 	cmake --build --preset release -j $(JOBS) --target campaign
 	build/release/campaign --seed $(SEED) 2>build/campaign.log
 
-bench: build
-	cmake --build --preset release -j $(JOBS) --target bench
+bench: setup build/release/build.ninja
+	@$(if $(HAS_DISPLAY),,cmake/install-packages xvfb xauth)
+	cmake --build --preset release -j $(JOBS) --target benchmarks
+	$(if $(HAS_DISPLAY),,xvfb-run -a -s '-screen 0 800x1100x24') build/release/benchmarks
 
 lint: format-check build
 	@cmake/install-packages clang-tidy

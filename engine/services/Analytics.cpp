@@ -10,7 +10,7 @@ void Analytics::start(const std::string& applicationKey, const std::string& chan
 }
 
 void Analytics::enterBackground() {
-    logLine("analytics: background");
+    logLine("analytics: background after %.2f s", mSecondsPlayed);
 }
 
 void Analytics::enterForeground() {

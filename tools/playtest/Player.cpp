@@ -1,8 +1,8 @@
 #include "Player.h"
 
-#include <cstdlib>
 #include <filesystem>
 
+#include "ScratchDirectory.h"
 #include "Stage.h"
 #include "audio/Audio.h"
 #include "core/Log.h"
@@ -34,22 +34,6 @@ int wholeSteps(double seconds) {
 }
 
 }  // namespace
-
-class Player::ScratchDirectory {
-public:
-    ScratchDirectory() : mPath(fs::temp_directory_path() / "lanternwing-XXXXXX") {
-        if (!mkdtemp(mPath.data())) throw Failure("cannot make a directory for the save");
-    }
-    ~ScratchDirectory() {
-        std::error_code ignored;
-        fs::remove_all(mPath, ignored);
-    }
-
-    const std::string& path() const { return mPath; }
-
-private:
-    std::string mPath;
-};
 
 Player::Player(Options options) : mOptions(std::move(options)) {
     if (mOptions.saveDirectory.empty()) {

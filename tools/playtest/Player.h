@@ -22,6 +22,8 @@ class Window;
 
 namespace lw::playtest {
 
+class ScratchDirectory;
+
 struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -78,8 +80,6 @@ public:
     std::vector<std::string> takeAnalytics() { return std::exchange(mAnalytics, {}); }
 
 private:
-    class ScratchDirectory;
-
     void launch();
     void afterEvent();
 
