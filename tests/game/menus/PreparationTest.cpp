@@ -34,6 +34,7 @@ protected:
         std::map<float, int, std::greater<>> rows;
         for (const Sprite* star : findPictures("star_on")) ++rows[star->worldPosition().y];
         std::vector<int> counts;
+        counts.reserve(rows.size());
         for (const auto& [y, count] : rows) counts.push_back(count);
         return counts;
     }
