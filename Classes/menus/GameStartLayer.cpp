@@ -1,5 +1,7 @@
 #include "menus/GameStartLayer.h"
 
+#include <algorithm>
+
 #include "actions/Actions.h"
 #include "core/Log.h"
 #include "data/GameConfig.h"
@@ -33,6 +35,10 @@ constexpr struct {
 } kRewards[] = {{.stage = tutorial::kGiftBeforeLevel2, .level = 2},
                 {.stage = tutorial::kGiftBeforeLevel3, .level = 3}};
 constexpr float kRewardDelay = 0.5f;
+
+bool isTutorialOverlay(const Node* node) {
+    return dynamic_cast<const GameIntroduce*>(node) || dynamic_cast<const NewbieGuide*>(node);
+}
 
 }  // namespace
 
@@ -240,8 +246,10 @@ void GameStartLayer::showGuideText(GameIntroduce::Text text, int zOrder) {
 }
 
 void GameStartLayer::gameStartCall() {
-    // Under the summon screen the dialog would take every touch without being seen.
-    if (getLotteryLayer) return scheduleOnce(&GameStartLayer::gameStartCall, kRewardDelay);
+    // Under the summon screen the dialog would take every touch without being seen, and a text or a pointer
+    // under the dialog would do the same.
+    if (getLotteryLayer || std::ranges::any_of(children(), isTutorialOverlay))
+        return scheduleOnce(&GameStartLayer::gameStartCall, kRewardDelay);
     for (const auto [stage, level] : kRewards) {
         if (getDataByKey(KEY_GUIDE_STAGE) == stage && currentLevel() == level) guideLayer(stage);
     }
