@@ -15,6 +15,7 @@
 #include "host/Services.h"
 #include "menus/NewbieGuide.h"
 #include "scene/Director.h"
+#include "shell/Pictures.h"
 
 namespace lw::playtest {
 namespace {
@@ -49,6 +50,14 @@ std::vector<Button*> buttonsInFront() {
 
 bool isFighting() {
     return find<game::GameLayer>() && !frontOverlay();
+}
+
+/// Without what the caches keep of the dialogs that have been open.
+std::size_t countObjectsInUse() {
+    director().purgeCachedData();
+    game::dropAllPictures();
+    Ref::drainAutoreleased();
+    return Ref::liveCount();
 }
 
 /// Changes in the step of a hit, a death, a win, a cut-in, a dialogue, a boss's turn or a new screen.
@@ -169,10 +178,11 @@ void Monkey::switchAway() {
 /// The main menu must be within reach, and hold no more objects than it does after a fresh launch.
 void Monkey::checkForLeaks() {
     perform("home");
-    const std::size_t objects = Ref::liveCount();
+    const std::size_t objects = countObjectsInUse();
     restart();
     perform("home");
-    perform(formatted("check objects %d", objects));
+    if (const std::size_t fresh = countObjectsInUse(); objects != fresh)
+        throw Failure(formatted("the main menu held %d objects, and %d after a restart", objects, fresh));
 }
 
 std::string Monkey::anyEvent() {
