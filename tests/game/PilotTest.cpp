@@ -1,6 +1,7 @@
 #include "Menus.h"
 #include "battle/GameLayer.h"
 #include "battle/Hero.h"
+#include "enemies/LevelManager.h"
 #include "support/GameTest.h"
 
 namespace lw::game {
@@ -56,7 +57,7 @@ TEST_F(PilotTest, KeepsToItsTimeAndToTheSpeedOfAFinger) {
 
 TEST_F(PilotTest, ReactsLateAndOnlyToWhatCanBeSeen) {
     enter({.level = 1});
-    gamelayer->childByTag(230)->removeFromParent();  // the wave director: the sky stays empty
+    find<LevelManager>()->removeFromParent();
     Pilot pilot(*this);
     pilot.fly(2);
     const Point rest = mHero->position();

@@ -63,10 +63,11 @@ std::vector<LevelResult> clearAllLevels(const Options& options) {
 void sendIdler(const Options& options, LevelResult& result) {
     Player player(options);
     enterLevel(player, {.level = result.level, .hero = result.hero, .upgradeLevel = result.upgradeLevel});
-    while (result.idlerSeconds < kStallSeconds && !result.idlerWins && !isOnStage("GameReviveScene")) {
+    while (result.idlerOutcome == Outcome::Time && result.idlerSeconds < kStallSeconds) {
         player.wait(1);
         result.idlerSeconds += 1;
-        result.idlerWins = isOnStage("GameWinLayer");
+        if (isOnStage("GameReviveScene")) result.idlerOutcome = Outcome::Lost;
+        if (isOnStage("GameWinLayer")) result.idlerOutcome = Outcome::Won;
     }
 }
 

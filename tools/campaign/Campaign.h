@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "Pilot.h"
 #include "Player.h"
 #include "data/HeroNumber.h"
 
@@ -20,7 +21,7 @@ struct LevelResult {
     int coins = 0;           // earned, with the award, the summon and any gift
 
     /// How a hero fares that never moves and holds no revive item.
-    bool idlerWins = false;
+    Outcome idlerOutcome = Outcome::Time;
     double idlerSeconds = 0;
 };
 

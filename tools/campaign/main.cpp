@@ -27,10 +27,10 @@ void printTable(const std::vector<LevelResult>& results) {
     std::cout << "| level | hero | upgrade | tries | seconds | boss | hits | coins | idler |\n"
                  "|---|---|---|---|---|---|---|---|---|\n";
     for (const LevelResult& row : results) {
-        std::cout << formatted("| %2d | %-7s | %2d | %d | %3.0f | %3s | %2d | %5d | %s %3.0f s |\n",
+        std::cout << formatted("| %2d | %-7s | %2d | %d | %3.0f | %3s | %2d | %5d | %-4s at %2.0f s |\n",
                                row.level, game::nameOf(row.hero), row.upgradeLevel, row.tries, row.seconds,
                                row.bossSeconds > 0 ? formatted("%.0f", row.bossSeconds) : "", row.hits,
-                               row.coins, row.idlerWins ? "wins " : "falls", row.idlerSeconds);
+                               row.coins, nameOf(row.idlerOutcome), row.idlerSeconds);
     }
 }
 
@@ -38,6 +38,14 @@ int hitsIn(std::span<const LevelResult> results) {
     int hits = 0;
     for (const LevelResult& row : results) hits += row.hits;
     return hits;
+}
+
+bool bossFallsTooSoon(const LevelResult& row) {
+    return row.bossSeconds > 0 && row.bossSeconds < kShortestBoss;
+}
+
+bool isAheadByLuck(const LevelResult& row) {
+    return row.upgradeLevel >= row.level + kJackpotLead;
 }
 
 std::vector<std::string> missedTargets(std::span<const LevelResult> results) {
@@ -50,11 +58,9 @@ std::vector<std::string> missedTargets(std::span<const LevelResult> results) {
         expect(row.tries <= (isGentle ? 1 : kMostTries), "takes too many tries");
         expect(row.seconds >= kShortestLevel, "is too short");
         expect(row.seconds <= kLongestLevel, "is too long");
-        expect(row.bossSeconds == 0 || row.bossSeconds >= kShortestBoss ||
-                   row.upgradeLevel >= row.level + kJackpotLead,
-               "has a boss that falls too soon");
+        expect(!bossFallsTooSoon(row) || isAheadByLuck(row), "has a boss that falls too soon");
         expect(row.bossSeconds <= kLongestBoss, "has a boss that lasts too long");
-        expect(isGentle || !row.idlerWins, "is won without moving");
+        expect(isGentle || row.idlerOutcome != Outcome::Won, "is won without moving");
     }
     if (hitsIn(results.last(kQuarter)) < hitsIn(results.first(kQuarter)) + kMoreHits) {
         misses.emplace_back("the last levels cost too few hits");
@@ -69,6 +75,10 @@ int run(const Arguments& arguments) {
     std::cout << formatted("\nHits: %d in the first nine levels, %d in the last nine.\n",
                            hitsIn(std::span(results).first(kQuarter)),
                            hitsIn(std::span(results).last(kQuarter)));
+    for (const LevelResult& row : results) {
+        if (!bossFallsTooSoon(row) || !isAheadByLuck(row)) continue;
+        std::cout << formatted("Excused: lucky summons cut short the boss of level %d.\n", row.level);
+    }
     const std::vector<std::string> misses = missedTargets(results);
     for (const std::string& miss : misses) std::cout << "Missed: " << miss << ".\n";
     return misses.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
