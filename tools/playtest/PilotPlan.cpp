@@ -13,7 +13,6 @@ constexpr float kUrgencyPerMoment = 8;  // points of distance that weigh as much
 // It looks 0.8 s ahead, at moments three steps apart.
 constexpr int kMoments = 16;
 constexpr float kMomentSteps = 3;
-constexpr float kHorizonSteps = kMoments * kMomentSteps;
 constexpr float kWarningLeadSteps = 12;  // it wants to be out of a warned place this early
 
 constexpr Size kHeroBox{25, 25};
