@@ -7,7 +7,7 @@ namespace lw::game {
 ClsBulletNode::ClsBulletNode() {
     constexpr int kFrames = 5;
     setFrame("remove_1.png");
-    runAction(sequence(playFrames("remove_%d.png", 0.1f, kFrames), call(this, &Node::removeFromParent)));
+    runAction(sequence(playFrames("remove_%d.png", 0.1f, kFrames), call(this, &ClsBulletNode::removeNode)));
 }
 
 }  // namespace lw::game

@@ -10,6 +10,9 @@ public:
     static ClsBulletNode* create() { return make<ClsBulletNode>(); }
 
     ClsBulletNode();
+
+private:
+    void removeNode() { removeFromParent(); }
 };
 
 }  // namespace lw::game

@@ -13,6 +13,7 @@
 #include "host/Services.h"
 #include "scene/Director.h"
 #include "services/Analytics.h"
+#include "shell/Pictures.h"
 #include "shell/Sounds.h"
 
 namespace lw::game {
@@ -80,12 +81,13 @@ void GameLayer::createMaps(const std::string& map) {
     mBattleMap = ParallaxLayer::create(map);
     mBattleMap->setMapSpeed(kEntranceMapSpeed, kEntranceCloudSpeed);
     mBattleMap->DriveBackground();
-    addChild(mBattleMap, ParallaxLayer::kMapZOrder, ParallaxLayer::kMapTag);
+    addChild(mBattleMap, ParallaxLayer::getMapZOrder(), ParallaxLayer::getMapTag());
 }
 
 void GameLayer::bind(Bindings& layout) {
     bindHud(layout);
-    layout.button("mPauseClicked", this, &GameLayer::pause);
+    layout.button("mPauseClicked", this, &GameLayer::onPauseClicked);
+    layout.button("onPowerClicked", this, &GameLayer::onPowerClicked);
     layout.button("mRegrationClicked", this, &GameLayer::onRegrationClicked);
     layout.callback("onWarningCallBack", this, &GameLayer::onBossWarningCallBack);
     layout.callback("onClearCallBack", this, &GameLayer::onClearCallBack);
@@ -138,7 +140,7 @@ void GameLayer::spawnHero() {
     mHero->incomingCollisionLayer(mCollisionLayer);
     mHero->heroAction(Hero::ActionState::Standby);
     mHero->setPosition({winSize.width / 2, kHeroStartY});
-    addChild(mHero, kHeroZOrder, Hero::kTag);
+    addChild(mHero, kHeroZOrder, Hero::getHeroTag());
     gameConfig().setHeroHpValue(mHero->mMaxHp);
 }
 
@@ -238,8 +240,7 @@ void GameLayer::onExit() {
 }
 
 void GameLayer::releaseResoures() {
-    spriteFrameCache().clear();
-    textureCache().removeAllTextures();
+    dropAllPictures();
 }
 
 }  // namespace lw::game

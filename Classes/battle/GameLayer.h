@@ -161,6 +161,8 @@ private:
     void stopBattle();
     /// Behind a dialog, or a text or pointer of the tutorial. The pause dialog must not open over those.
     bool isStopped() const;
+    void onPauseClicked() { pause(); }
+    void onPowerClicked() {}
     void onBossWarningCallBack();
     void gameWinSelector();
     void onClearCallBack();
@@ -173,7 +175,7 @@ private:
     void checkIsCollide();
     void checkCollsionMonsterWithLaser();
     static void checkCollsionBossWithLaser(HeroLaser& laser);
-    /// Whether the monster died of it.
+    /// Returns whether the monster died of it.
     bool burnMonster(HeroLaser& laser, Monster& monster);
 
     const bool mIsLevelMode = isGameMode(kLevelMode);
@@ -205,6 +207,7 @@ private:
     RefPtr<BitmapLabel> mReviveCountVar;
     RefPtr<BitmapLabel> mRegrationCountLabel;
     int mShownRegrationCount = 0;
+    std::optional<int> mShownReviveCount;
 
     RefPtr<Sprite> mHpBar;
     std::array<RefPtr<Sprite>, kHpSegments> mDropBloods;

@@ -16,12 +16,17 @@ constexpr float kInsideBoss = 0.5f;
 
 Monster* lowestMonsterIn(const HeroLaser& laser) {
     const Rect beam = laser.coolideRect();
-    Monster* lowest = nullptr;
+    std::vector<Monster*> met;
     for (Monster* monster : *mMonsterArary) {
-        if (lowest && monster->position().y > lowest->position().y) continue;
-        if (monster->isActive() && beam.intersects(monster->coolideRect())) lowest = monster;
+        if (monster->isActive() && beam.intersects(monster->coolideRect())) met.push_back(monster);
     }
-    return lowest;
+    // Highest first. The order of the exchanges decides between monsters that fly abreast.
+    for (auto upper = met.begin(); upper != met.end(); ++upper) {
+        for (auto lower = upper + 1; lower != met.end(); ++lower) {
+            if ((*upper)->position().y < (*lower)->position().y) std::iter_swap(upper, lower);
+        }
+    }
+    return met.empty() ? nullptr : met.back();
 }
 
 }  // namespace
@@ -65,7 +70,8 @@ void GameLayer::checkCollsionMonsterWithLaser() {
 
 bool GameLayer::burnMonster(HeroLaser& laser, Monster& monster) {
     laser.laserHurt(monster.position(), monster.contentSize().height, kInsideMonster);
-    if (!laser.obtainCollisionState()) return false;
+    if (!laser.getAllowCollision()) return false;
+    laser.obtainCollisionState();
     monster.setHP(hpAfterHit(monster.getHP(), laser.getLaserDamage()));
     monster.hurt();
     if (monster.isActive()) return false;
@@ -75,7 +81,10 @@ bool GameLayer::burnMonster(HeroLaser& laser, Monster& monster) {
 
 void GameLayer::checkCollsionBossWithLaser(HeroLaser& laser) {
     laser.laserHurt(mBoss->position(), mBoss->getBossContentSizeHeight(), kInsideBoss);
-    if (laser.obtainCollisionState()) mBoss->setBHp(hpAfterHit(mBoss->getBHp(), laser.getLaserDamage()));
+    if (laser.getAllowCollision()) {
+        laser.obtainCollisionState();
+        mBoss->setBHp(hpAfterHit(mBoss->getBHp(), laser.getLaserDamage()));
+    }
     mBoss->hurtExplode(laser);
 }
 

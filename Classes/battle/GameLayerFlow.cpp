@@ -196,7 +196,6 @@ void GameLayer::regrationMethod() {
     removeAngryAura();
     stopBattle();
     addToData(KEY_TRANSFORM_ITEMS, -1);
-    showRegrationCount();
     mHero->heroAction(Hero::ActionState::Standby);
     mHero->setIsHurt(true);
     mHeroRegration = HeroRegration::create(*this, *mHero);

@@ -31,11 +31,17 @@ constexpr Point kParticleOffset{-180, -200};  // the particle file stands as far
 constexpr float kFlashSeconds = 0.2f;
 
 /// The fewer hit points are left, the stronger the flash.
+struct Flash {
+    float abovePercent;
+    int opacity;
+};
+constexpr Flash kFlashes[] = {{80, 150}, {60, 190}, {40, 215}};
+
 int hurtOpacity(int hp, int maxHp) {
     const float percent = 100.0f * static_cast<float>(hp) / static_cast<float>(maxHp);
-    if (percent > 80) return 150;
-    if (percent > 60) return 190;
-    if (percent > 40) return 215;
+    for (const Flash& flash : kFlashes) {
+        if (percent > flash.abovePercent) return flash.opacity;
+    }
     return Node::kOpaque;
 }
 
@@ -132,7 +138,8 @@ void GameLayer::showRegrationCount() {
 }
 
 void GameLayer::showReviveCount() {
-    mReviveCountVar->setText(formatted("×%d", getDataByKey(KEY_REVIVE_ITEMS)));
+    const int items = getDataByKey(KEY_REVIVE_ITEMS);
+    if (std::exchange(mShownReviveCount, items) != items) mReviveCountVar->setText(formatted("×%d", items));
 }
 
 void GameLayer::detectionWithHeroHp() {
@@ -236,6 +243,7 @@ void GameLayer::screenHurtRed() {
     setHurtFlashVisible(true);
     const int opacity = hurtOpacity(gameConfig().getHeroHpValue(), mHero->mMaxHp);
     for (Sprite* sprite : mHurtSpriteVars) sprite->setOpacity(opacity);
+    mHurtNodeVar->stopAllActions();
     mHurtNodeVar->runAction(
         sequence(fadeIn(kFlashSeconds), fadeOut(kFlashSeconds), call(this, &GameLayer::invisulSprite)));
 }

@@ -33,10 +33,17 @@ void removeLasers() {
     mHeroLaserArray->clear();
 }
 
+/// The end of a transformation lifts the immunity, so a hit can come while the last one still shakes.
+void shakeScene() {
+    Scene* scene = director().runningScene();
+    scene->stopAllActions();  // a second shake would return the scene to where the first had thrown it
+    scene->runAction(ShakeAction::create(kShakeSeconds, kShakeStrength));
+}
+
 }  // namespace
 
 Hero::Hero() : mNumber(chosenHero()) {
-    const HeroConfig config = readHeroConfigs(heroDataJson, nameOf(mNumber)).at(0);
+    const HeroConfig config = readHeroConfigJson(heroDataJson, nameOf(mNumber)).at(0);
     gameConfig().setBulletLevel(getDataByKey(KEY_ATTACK_LEVEL));
     gameConfig().setDamageCoefficient(config.damageCoefficient);
     const float hp = static_cast<float>(config.hp) + getFloatDataByKey(KEY_HP_BONUS);
@@ -91,7 +98,8 @@ void Hero::showBody(Form form, Pose pose, bool unmirrored) {
         if (mBodySprite) mBodySprite->removeFromParent();
         mBodyFrames = frames;
         mBodySprite = ccAnimationLoader(formatted(frames, 1), frames, kBodyFrameSeconds, kBodyFrames);
-        mBodySize = mBodySprite->contentSize();
+        setHeroWidth(mBodySprite->contentSize().width);
+        setHeroHeight(mBodySprite->contentSize().height);
         addChild(mBodySprite);
     }
     mBodySprite->setFlipX(!unmirrored);
@@ -115,7 +123,7 @@ Rect Hero::coolideRect() const {
 
 void Hero::hurt() {
     gamelayer->screenHurtRed();
-    director().runningScene()->runAction(ShakeAction::create(kShakeSeconds, kShakeStrength));
+    shakeScene();
     mBodySprite->runAction(repeat(thereAndBack(tintBy(0.1f, 0, -255, -255)), 2));
     isHurt = true;
     runAction(sequence(delay(kImmuneSeconds), call(this, &Hero::hurtCallFun)));

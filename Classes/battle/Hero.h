@@ -17,7 +17,8 @@ class Hero : public UnitSprite, public GameData {
 public:
     enum class ActionState { Standby = 1, Attack, Transformed, BankLeft, BankRight, Straight };
 
-    static constexpr int kTag = 130;
+    static int getHeroZOrder() { return -100; }
+    static int getHeroTag() { return 130; }
 
     /// The stored hero, without a body until it is given a state.
     static Hero* create() { return make<Hero>(); }
@@ -52,8 +53,11 @@ public:
     bool getIsShow() const { return isShow; }
     void setIsShow(bool value) { isShow = value; }
 
-    float getHeroWidth() const { return mBodySize.width; }
-    float getHeroHeight() const { return mBodySize.height; }
+    /// Of the body's picture.
+    float getHeroWidth() const { return heroWidth; }
+    void setHeroWidth(float width) { heroWidth = width; }
+    float getHeroHeight() const { return heroHeight; }
+    void setHeroHeight(float height) { heroHeight = height; }
 
     Hero();
 
@@ -111,7 +115,8 @@ private:
 
     RefPtr<Sprite> mBodySprite;
     std::string mBodyFrames;  // the pattern of the frames that the body loops
-    Size mBodySize{50, 70};
+    float heroWidth = 50;
+    float heroHeight = 70;
 
     WeakPtr<CollisionLayer> mCollisionLayer;
     bool mFireRestart = true;  // the next change of body starts the firing routine

@@ -26,36 +26,36 @@ constexpr int kSwordId = 7;
 constexpr float kSwordSeconds = 0.2f;
 /// A monster nearer than this to the left or the bottom edge is not steered at.
 constexpr float kTargetMargin = 10;
-
-Point velocityAtLaunch(const HeroBullets::Setup& setup) {
-    const float angle = toRadians(static_cast<float>(setup.angle));
-    switch (setup.moveType) {
-        case BulletMoveType::Straight: return {0, kStraightSpeed};
-        case BulletMoveType::Homing: return {0, kHomingSpeed};
-        case BulletMoveType::Angled: return Point{std::cos(angle), std::sin(angle)} * kAngledSpeed;
-        case BulletMoveType::Standing: break;
-    }
-    return {};
-}
+/// To either side of the origin, and above it.
+constexpr Size kPreviewReach{160, 330};
 
 }  // namespace
 
-HeroBullets::HeroBullets(const Setup& setup) : mSetup(setup), mVelocity(velocityAtLaunch(setup)) {
-    const std::string frames = formatted("%s_b%d_%%d.png", nameOf(setup.hero), setup.bulletId);
+HeroBullets::HeroBullets(const Setup& setup) : mSetup(setup) {
+    bulletCreate();
+    scheduleUpdate();
+}
+
+void HeroBullets::bulletCreate() {
+    const std::string frames = formatted("%s_b%d_%%d.png", nameOf(mSetup.hero), mSetup.bulletId);
     setFrame(formatted(frames, 1));
-    if (setup.frames > 1) runAction(repeatForever(playFrames(frames, kFrameSeconds, setup.frames)));
-    if (std::ranges::count(kGlowingIds, setup.bulletId) > 0) setBlend(Blend::Additive);
-    mHitBox = Rect::of({std::trunc(contentSize().width), std::trunc(contentSize().height)});
+    if (mSetup.frames > 1) runAction(repeatForever(playFrames(frames, kFrameSeconds, mSetup.frames)));
+    if (std::ranges::count(kGlowingIds, mSetup.bulletId) > 0) setBlend(Blend::Additive);
+    setBulletWidth(static_cast<int>(contentSize().width));
+    setBulletHeight(static_cast<int>(contentSize().height));
 
     if (isKestrinSword()) {
         setRotation(chance().uniform() * 360);
         setScale(static_cast<float>(chance().lrand48() % 11 + 10) / 10);  // 1.0 to 2.0
         scheduleOnce(&HeroBullets::removeKestrinBullet, kSwordSeconds);
     } else {
-        setScale(setup.scale);
-        if (setup.moveType == BulletMoveType::Angled) setRotation(90 - static_cast<float>(setup.angle));
+        setScale(mSetup.scale);
+        if (mSetup.moveType == BulletMoveType::Angled) setRotation(90 - static_cast<float>(mSetup.angle));
     }
-    scheduleUpdate();
+}
+
+Rect HeroBullets::coolideRect() const {
+    return toWorld().apply(Rect::of({static_cast<float>(mBulletWidth), static_cast<float>(mBulletHeight)}));
 }
 
 void HeroBullets::setIsShoot(bool shooting) {
@@ -84,20 +84,37 @@ void HeroBullets::update(float /*seconds*/) {
     if (!mIsShooting) return;
     move();
     if (isOutOfBounds()) destroy();
-    mQuarters.refresh(position(), contentSize(), winSize);
+    switchBulletQuadrant();
     collisionDetectionWithMonsters();
     collisionDetectionWithBoss();
 }
 
 void HeroBullets::move() {
-    if (mSetup.moveType == BulletMoveType::Homing) moveTypeFollow();
+    switch (mSetup.moveType) {
+        case BulletMoveType::Straight: moveTypeLine(); break;
+        case BulletMoveType::Homing: moveTypeFollow(); break;
+        case BulletMoveType::Angled: moveTypedDflection(); break;
+        case BulletMoveType::Standing: break;
+    }
     setPosition(position() + mVelocity);
+}
+
+void HeroBullets::moveTypeLine() {
+    mVelocity = {0, kStraightSpeed};
+}
+
+void HeroBullets::moveTypedDflection() {
+    const float angle = toRadians(static_cast<float>(mSetup.angle));
+    mVelocity = Point{std::cos(angle), std::sin(angle)} * kAngledSpeed;
 }
 
 // A bullet picks a monster until it has one or has aimed once. That monster comes before the boss, and when
 // it is gone the bullet flies on as it was.
 void HeroBullets::moveTypeFollow() {
-    if (!mTarget && !mHasAimed) mTarget = TargetBulletGet();
+    if (!mHasAimed) {
+        mVelocity = {0, kHomingSpeed};
+        if (!mTarget) mTarget = TargetBulletGet();
+    }
     if (mBoss && mBoss->isActive()) aimAt(mBoss->position());
     if (mBoss && mBoss->isHpOut()) removeFromParent();
 
@@ -123,8 +140,13 @@ void HeroBullets::aimAt(Point point) {
 
 bool HeroBullets::isOutOfBounds() const {
     const auto [x, y] = position();
-    const float reach = mHitBox.width / 2;
+    if (mSetup.isPreview) return y >= kPreviewReach.height || std::abs(x) >= kPreviewReach.width;
+    const float reach = static_cast<float>(mBulletWidth) / 2;
     return y >= winSize.height || x <= -std::trunc(reach) || x >= winSize.width + reach;
+}
+
+void HeroBullets::switchBulletQuadrant() {
+    mQuarters.refresh(position(), contentSize(), winSize);
 }
 
 void HeroBullets::collisionDetectionWithMonsters() {

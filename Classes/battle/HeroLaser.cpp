@@ -18,35 +18,39 @@ constexpr float kImpactScale = 1.2f;
 constexpr float kImpactLead = 0.3f;  // beyond the tip, in heights of the head
 constexpr float kAimBelow = 0.25f;   // the target's centre, in heights of the target
 constexpr float kStubLength = 0.5f;  // also how far short of its aim a beam stops
+/// Four steps. Timers run after the hit tests, so the next hit comes in the fifth: twelve a second.
 constexpr float kSecondsBetweenHits = 0.06f;
 
 }  // namespace
 
-HeroLaser::HeroLaser(float scale, int laserId, float damage)
-    : mScale(scale),
-      mLaserDamage(damage),
-      mHead(loopingSprite(formatted("p%d-1.png", laserId), formatted("p%d-%%d.png", laserId), 0.1f, 2)),
-      mBeam(Sprite::createWithFrame(formatted("b%d.png", laserId))),
-      mImpact(HeroLaserExplosionEffect::heroLaserExplosionEffect(laserId)),
-      mFullLength(winSize.height / mBeam->contentSize().height) {
-    mHead->setScale(scale);
+HeroLaser::HeroLaser(float scale, int laserId, float damage) : mScale(scale), mLaserDamage(damage) {
+    createLaser(laserId);
+}
+
+void HeroLaser::createLaser(int laserId) {
+    mHead = loopingSprite(formatted("p%d-1.png", laserId), formatted("p%d-%%d.png", laserId), 0.1f, 2);
+    mHead->setScale(mScale);
     mHead->setAnchor(kBottomCenter);
     addChild(mHead, kHeadZOrder);
 
+    mBeam = Sprite::createWithFrame(formatted("b%d.png", laserId));
     mBeam->setAnchor(kBottomCenter);
     mBeam->setPositionY(headHeight() / 2);
-    mBeam->setScaleX(scale);
+    mBeam->setScaleX(mScale);
     mBeam->runAction(repeatForever(thereAndBack(scaleBy(0.1f, kThrob, 1))));
     addChild(mBeam, kBeamZOrder);
+    mLaserSize = mBeam->contentSize();
+    mCollisionScale = winSize.height / mLaserSize.height;
 
-    mImpact->setScale(scale * kImpactScale);
+    mImpact = HeroLaserExplosionEffect::heroLaserExplosionEffect(laserId);
+    mImpact->setScale(mScale * kImpactScale);
     addChild(mImpact, kImpactZOrder);
     laserEffectRestore();
 }
 
 Rect HeroLaser::coolideRect() const {
-    const float width = mBeam->contentSize().width * mScale;
-    return {muzzle().x - width / 2, muzzle().y, width, winSize.height};
+    const float width = mLaserSize.width * mScale;
+    return {muzzle().x - width / 2, muzzle().y, width, mLaserSize.height * mCollisionScale};
 }
 
 void HeroLaser::laserHurt(Point target, float height, float shareBelow) {
@@ -54,19 +58,17 @@ void HeroLaser::laserHurt(Point target, float height, float shareBelow) {
     if (above >= -height * shareBelow && above <= height / 2) return setLength(kStubLength);
 
     const float reach = distance(muzzle(), target - Point{0, height * kAimBelow}) - headHeight() / 2;
-    setLength(std::max(reach / mBeam->contentSize().height - kStubLength, 0.0f));
+    setLength(std::max(reach / mLaserSize.height - kStubLength, 0.0f));
 }
 
 void HeroLaser::setLength(float length) {
     mBeam->setScaleY(length);
-    mImpact->setPositionY(mBeam->position().y + mBeam->contentSize().height * length +
-                          headHeight() * kImpactLead);
+    mImpact->setPositionY(mBeam->position().y + mLaserSize.height * length + headHeight() * kImpactLead);
 }
 
-bool HeroLaser::obtainCollisionState() {
-    if (!std::exchange(mAllowCollision, false)) return false;
+void HeroLaser::obtainCollisionState() {
+    mAllowCollision = false;
     scheduleOnce(&HeroLaser::changeLaserState, kSecondsBetweenHits);
-    return true;
 }
 
 HeroLaserExplosionEffect::HeroLaserExplosionEffect(int laserId) {

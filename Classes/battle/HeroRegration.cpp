@@ -31,10 +31,14 @@ constexpr float kBaseSeconds = 5;
 HeroRegration::HeroRegration(GameLayer& battle, Hero& hero)
     : mBattle(battle), mTransforming(&hero), mDarkLayer(ColorLayer::create(kBlack, kDarkAlpha)) {
     battle.addChild(mDarkLayer, kDarkZOrder);
+    doHeroRegration();
+}
+
+void HeroRegration::doHeroRegration() {
     gameConfig().setDuringRegration(true);
-    battle.mPauseButtonVar->setEnabled(true);
-    createPlugin();
+    mBattle.mPauseButtonVar->setEnabled(true);
     createExpoled();
+    createPlugin();
 }
 
 void HeroRegration::createPlugin() {

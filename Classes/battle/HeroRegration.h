@@ -25,6 +25,7 @@ public:
     HeroRegration(GameLayer& battle, Hero& hero);
 
 private:
+    void doHeroRegration();
     void createExpoled();
     void createPlugin();
     void explodeCallfunc();

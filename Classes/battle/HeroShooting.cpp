@@ -53,6 +53,12 @@ constexpr Point kMainMuzzle{0, 60};
 constexpr Point kSideMuzzle{55, 35};
 constexpr float kSides[] = {-1, 1};
 
+// How far the transformed hunters' bullets spread before they home: 80 to 278 points aside and 80 to 478 up.
+constexpr float kLeastSpread = 80;
+constexpr float kSpreadStep = 2;
+constexpr int kStepsAside = 100;
+constexpr int kStepsUp = 200;
+
 int bulletLevel() {
     return gameConfig().getBulletLevel();
 }
@@ -63,20 +69,28 @@ const Tier* currentTier() {
     return std::ranges::upper_bound(kTiers, bulletLevel(), {}, &Tier::fromLevel) - 1;
 }
 
-/// Takes a free slot of a region, or any slot once all are used. Empty if the region has no slots.
-std::optional<Point> randomlyGeneratedOneDeformationBulletLocation(
-    std::vector<kestrinBulletLocationConfig>& region) {
+using Region = std::vector<kestrinBulletLocationConfig>;
+
+/// The free slots of a region, or all of them once none is free.
+std::vector<kestrinBulletLocationConfig*> obtainAllKestrinDeformationBulletLocation(Region& region) {
     const bool anyFree = std::ranges::any_of(region, &kestrinBulletLocationConfig::isFree);
     std::vector<kestrinBulletLocationConfig*> choices;
     for (kestrinBulletLocationConfig& slot : region) {
         if (slot.isFree || !anyFree) choices.push_back(&slot);
     }
+    return choices;
+}
+
+/// Uses up one of those. Empty if the region has no slots.
+std::optional<Point> randomlyGeneratedOneDeformationBulletLocation(Region& region) {
+    const auto choices = obtainAllKestrinDeformationBulletLocation(region);
     if (choices.empty()) return std::nullopt;
     auto* slot = choices[static_cast<std::size_t>(chance().uniform() * static_cast<float>(choices.size()))];
     slot->isFree = false;
     return slot->point;
 }
 
+/// The call-back that lets a homing bullet go when it has spread out.
 Action* readyToShootCallfunc(HeroBullets* bullet) {
     return call(bullet, &HeroBullets::setIsShoot, true);
 }
@@ -236,7 +250,8 @@ void Hero::followShoot(int pairs, float damage) {
 void Hero::powerFollowShoot(float damage) {
     if (!isFollowShotDue()) return;
     for (int pair = 0; pair < kPowerHomingPairs; ++pair) {
-        for (const float side : kSides) createPowerFollowBullet(damage, side);
+        createPowerFollowBullet(damage, 1);
+        createPowerFollowBullet(damage, -1);
     }
 }
 
@@ -254,7 +269,8 @@ void Hero::doubleLaser(float scale, int picture, float damage) {
 HeroBullets* Hero::placeBullet(const HeroBullets::Setup& setup, Point from) {
     HeroBullets* bullet = HeroBullets::create(setup);
     bullet->setPosition(from);
-    mCollisionLayer->heroBatchNode()->addChild(bullet, HeroBullets::kZOrder, HeroBullets::kTag);
+    mCollisionLayer->heroBatchNode()->addChild(bullet, HeroBullets::getBulletZOrder(),
+                                               HeroBullets::getBulletTag());
     return bullet;
 }
 
@@ -274,8 +290,10 @@ void Hero::createFollowBullet(Point spreadTo, float damage) {
 
 void Hero::createPowerFollowBullet(float damage, float side) {
     const float scale = std::trunc(5 + 5 * chance().uniform()) * 0.1f;  // 0.5 to 0.9
-    const auto reach = [](int choices) { return static_cast<float>(chance().below(choices) + 40) * 2; };
-    const Point spread{side * reach(100), reach(200)};
+    const auto reach = [](int steps) {
+        return kLeastSpread + kSpreadStep * static_cast<float>(chance().below(steps));
+    };
+    const Point spread{side * reach(kStepsAside), reach(kStepsUp)};
     HeroBullets* bullet = placeBullet({.hero = mNumber,
                                        .bulletId = kPowerHomingBullet,
                                        .scale = scale,
@@ -290,9 +308,10 @@ void Hero::createPowerFollowBullet(float damage, float side) {
 
 void Hero::createLaserBullet(float scale, Point muzzle, int picture, float damage) {
     HeroLaser* laser = HeroLaser::create(scale, picture, damage);
+    laser->setIsThunder(picture == kPowerBeam);
     laser->setPosition(muzzle);
     mHeroLaserArray->add(laser);
-    addChild(laser, HeroLaser::kZOrder, HeroLaser::kTag);
+    addChild(laser, HeroLaser::getHeroLaserZOrder(), HeroLaser::getHeroLaserTag());
 }
 
 }  // namespace lw::game

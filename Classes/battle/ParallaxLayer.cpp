@@ -17,7 +17,7 @@ void addClouds(Node& holder) {
     for (const Point point : cloudPoint) {
         Sprite* cloud = Sprite::create(formatted("maps/cloud00%d.png", ++number));
         cloud->setPosition(point);
-        holder.addChild(cloud, ParallaxLayer::kCloudZOrder, ParallaxLayer::kCloudTag);
+        holder.addChild(cloud, ParallaxLayer::getCloudZOrder(), ParallaxLayer::getCloudTag());
     }
 }
 
@@ -33,12 +33,12 @@ ParallaxLayer::ParallaxLayer(const std::string& map) {
         mMapHeight = ground->contentSize().height;
         ground->setAnchor({0, 0});
         ground->setPositionY(storey * mMapHeight);
-        addChild(ground, kMapZOrder, kMapTag);
+        addChild(ground, getMapZOrder(), getMapTag());
 
         Node* clouds = Node::create();
         clouds->setPosition(ground->position());
         if (map != kCloudlessMap) addClouds(*clouds);
-        addChild(clouds, kCloudZOrder, kCloudTag);
+        addChild(clouds, getCloudZOrder(), getCloudTag());
     }
 }
 
@@ -54,8 +54,9 @@ void ParallaxLayer::speedUp(float share) {
 
 void ParallaxLayer::update(float seconds) {
     for (Node* child : children()) {
-        if (child->tag() != kMapTag && child->tag() != kCloudTag) continue;
-        const float y = child->position().y - (child->tag() == kMapTag ? mMapSpeed : mCloudSpeed) * seconds;
+        if (child->tag() != getMapTag() && child->tag() != getCloudTag()) continue;
+        const float y =
+            child->position().y - (child->tag() == getMapTag() ? mMapSpeed : mCloudSpeed) * seconds;
         child->setPositionY(y < -mMapHeight ? y + 2 * mMapHeight : y);
     }
 }

@@ -10,10 +10,10 @@ namespace lw::game {
 
 class ParallaxLayer : public Layer {
 public:
-    static constexpr int kMapZOrder = -3000;
-    static constexpr int kMapTag = 100;
-    static constexpr int kCloudZOrder = -120;
-    static constexpr int kCloudTag = 101;
+    static int getMapZOrder() { return -3000; }
+    static int getMapTag() { return 100; }
+    static int getCloudZOrder() { return -120; }
+    static int getCloudTag() { return 101; }
 
     /// `map` is "map001" to "map005".
     static ParallaxLayer* create(const std::string& map) { return make<ParallaxLayer>(map); }

@@ -25,7 +25,7 @@ WarningArea::WarningArea(float x) : mIcon(Sprite::createWithFrame("warningIcon.p
     setPosition(top);
     runAction(sequence(scaleTo(kBeatSeconds, kShrunk, scaleY()), scaleTo(kBeatSeconds, 1, scaleY()),
                        call(this, &WarningArea::cleanWarning), scaleTo(kBeatSeconds, 0, scaleY()),
-                       call(this, &Node::removeFromParent)));
+                       call(this, &WarningArea::cleanWarningArea)));
 }
 
 void WarningArea::cleanWarning() {

@@ -15,6 +15,7 @@ public:
 
 private:
     void cleanWarning();
+    void cleanWarningArea() { removeFromParent(); }
 
     WeakPtr<Sprite> mIcon;
 };

@@ -4,7 +4,7 @@
 
 namespace lw::game {
 
-std::vector<HeroConfig> readHeroConfigs(std::string_view document, const std::string& name) {
+std::vector<HeroConfig> readHeroConfigJson(std::string_view document, const std::string& name) {
     std::vector<HeroConfig> configs;
     for (const JsonRow& row : rowsUnder(document, name)) {
         configs.push_back({

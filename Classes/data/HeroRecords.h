@@ -19,7 +19,7 @@ struct HeroConfig {
 };
 
 /// The rows of a hero in an attribute document such as heroDataJson; none for an unknown name.
-std::vector<HeroConfig> readHeroConfigs(std::string_view document, const std::string& name);
+std::vector<HeroConfig> readHeroConfigJson(std::string_view document, const std::string& name);
 
 /// A place where the transformed Kestrin may put a sword.
 struct kestrinBulletLocationConfig {

@@ -8,6 +8,7 @@
 #include "host/Services.h"
 #include "scene/Director.h"
 #include "services/Random.h"
+#include "shell/Pictures.h"
 
 namespace lw::game {
 namespace {
@@ -60,9 +61,8 @@ void LoadingLayer::onEnter() {
 }
 
 void LoadingLayer::onEnterTransitionDidFinish() {
-    textureCache().removeAllTextures();
+    dropAllPictures();
     director().purgeCachedData();
-    spriteFrameCache().clear();
 
     tipsFunction();
     schedule(&LoadingLayer::tipsFunction, kTipSeconds);

@@ -229,16 +229,16 @@ TEST(LoadData, ToleratesBrokenDocuments) {
 }
 
 TEST(HeroConfig, IsReadByName) {
-    EXPECT_THAT(readHeroConfigs(heroDataJson, "Verdax"), ElementsAre(FieldsAre(2, 3, 1, 1, 1, 1)));
-    EXPECT_THAT(readHeroConfigs(heroDataJson, "Nobody"), IsEmpty());
+    EXPECT_THAT(readHeroConfigJson(heroDataJson, "Verdax"), ElementsAre(FieldsAre(2, 3, 1, 1, 1, 1)));
+    EXPECT_THAT(readHeroConfigJson(heroDataJson, "Nobody"), IsEmpty());
 
     // Brackets and quotes inside texts, and the same name further down, must not mislead the search for a
     // key.
     constexpr std::string_view kTricky =
         R"({"a": [{"b": [{"hp": 1}], "c": "]\"}"}], "n": "b", "b" : [{"hp": 2}]})";
-    EXPECT_THAT(readHeroConfigs(kTricky, "b"), ElementsAre(Field(&HeroConfig::hp, 2)));
-    EXPECT_THAT(readHeroConfigs(kTricky.substr(0, kTricky.size() - 1), "b"), IsEmpty());
-    EXPECT_THAT(readHeroConfigs(R"({"b\)", "b"), IsEmpty());
+    EXPECT_THAT(readHeroConfigJson(kTricky, "b"), ElementsAre(Field(&HeroConfig::hp, 2)));
+    EXPECT_THAT(readHeroConfigJson(kTricky.substr(0, kTricky.size() - 1), "b"), IsEmpty());
+    EXPECT_THAT(readHeroConfigJson(R"({"b\)", "b"), IsEmpty());
 }
 
 }  // namespace

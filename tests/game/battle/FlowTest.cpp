@@ -2,6 +2,7 @@
 #include "battle/GameReviveScene.h"
 #include "data/TutorialSteps.h"
 #include "enemies/Boss.h"
+#include "enemies/TalkTonpc.h"
 #include "menus/GameWinLayer.h"
 #include "support/BattleTest.h"
 
@@ -47,6 +48,62 @@ TEST_F(FlowTest, ThePauseHoldsEverythingUntilThePlayerContinues) {
     EXPECT_NE(positions(), held);
     press("mPauseClicked");
     EXPECT_TRUE(isOnStage("PauseLayer"));
+}
+
+TEST_F(FlowTest, NoPauseBetweenTheWarningAndTheVictoryBreaksTheFight) {
+    const auto interruptUntil = [this](const std::function<bool()>& isDone) {
+        for (int pause = 0; pause < 200 && !isDone(); ++pause) {
+            pressKey(Key::Back);
+            if (isDone()) break;
+            const std::size_t held = playtest::allNodes().size();
+            wait(3);
+            ASSERT_EQ(playtest::allNodes().size(), held);
+            press("mPauseContinueClicked");
+            wait(0.2);
+        }
+        ASSERT_TRUE(isDone());
+    };
+    saveDataByKeyValue(KEY_TRANSFORM_ITEMS, 1);
+    startQuietBattle(4);
+    gamelayer->bossWarning();
+    interruptUntil([] { return isOnStage("TalkTonpc"); });
+    interruptUntil([] { return !isOnStage("TalkTonpc"); });
+    press("mRegrationClicked");
+    interruptUntil([] { return gameConfig().getIsRegration(); });
+    mBoss->setBHp(-1);
+    mBoss->hurtExplode(*mHero);
+    interruptUntil([] { return isOnStage("GameWinLayer"); });
+    wait(5);
+    EXPECT_EQ(findAll<GameWinLayer>().size(), 1u);
+    EXPECT_FALSE(isOnStage("PauseLayer"));
+    EXPECT_EQ(gameConfig().getHeroHpValue(), 2);
+}
+
+// Continuing from a pause lets the battle run on under the rest of the cut-in.
+TEST_F(FlowTest, AFightThatBeginsDuringTheCutInLeavesTheHeroItsShield) {
+    saveDataByKeyValue(KEY_TRANSFORM_ITEMS, 1);
+    startQuietBattle(4);
+    gamelayer->bossWarning();
+    until("TalkTonpc", 10);
+    find<TalkTonpc>()->removeFromParent();
+    gamelayer->setButtonsEnabled(true);
+    press("mRegrationClicked");
+    press("mPauseClicked");
+    wait(0.5);
+    press("mPauseContinueClicked");
+    mBoss->talkEnd();
+    wait(3);
+    EXPECT_TRUE(gameConfig().getIsRegration());
+    EXPECT_TRUE(mHero->getIsProtected());
+}
+
+TEST_F(FlowTest, TheTutorialsOpeningHasAllFiveHeroesOnAnyLevel) {
+    saveBoolDataByKey(KEY_TUTORIAL_ON, true);
+    saveDataByKeyValue(KEY_TUTORIAL_STEP, tutorial::kSteeringText);
+    openBattle(2);
+    for (const HeroIdentity& hero : kHeroes) EXPECT_TRUE(isShowing(std::string(hero.name) + "1_1"));
+    until("GameIntroduce", 3);
+    EXPECT_EQ(findAll<Hero>().size(), 1u);
 }
 
 TEST_F(FlowTest, AnItemRevivesTheHeroAndTheNextDeathEndsTheBattle) {

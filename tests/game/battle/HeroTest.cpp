@@ -73,6 +73,22 @@ TEST_F(HeroTest, AHitFlashesShakesAndGivesTwoSecondsOfImmunity) {
     EXPECT_TRUE(strike());
 }
 
+TEST_F(HeroTest, OverlappingHitsAndAPauseInTheMiddleLeaveEverythingAtRest) {
+    startQuietBattle(2, HeroNumber::Tavik);
+    const Sprite* body = findAll<Sprite>(mHero->children()).back();
+    ASSERT_TRUE(strike());
+    wait(0.25);
+    mHero->heroAction(Hero::ActionState::Attack);  // as at the end of a transformation
+    ASSERT_TRUE(strike());
+    wait(0.2);
+    EXPECT_EQ(countShowing("battle/hurt.png"), 4);
+    pauseAndContinue();
+    wait(0.5);
+    EXPECT_EQ(director().runningScene()->position(), Point{});
+    EXPECT_EQ(body->color(), kWhite);
+    EXPECT_FALSE(isShowing("battle/hurt.png"));
+}
+
 TEST_F(HeroTest, MoreThanSixHitPointsShowSixHeartsAndKillNobody) {
     saveFloatDataByKey(KEY_HP_BONUS, 2.7f);
     startQuietBattle(2, HeroNumber::Tavik);
@@ -142,8 +158,9 @@ TEST_F(HeroTest, StandbyEndsThePowerFormAndKeepsTheShield) {
 
 TEST_F(HeroTest, LeavingInTheCutInLetsTheNextBossFire) {
     startAndTransform();
-    press("mPauseClicked");
-    wait(0.5);
+    pressKey(Key::Back);
+    wait(2);
+    ASSERT_TRUE(isOnStage("PauseLayer"));
     ASSERT_TRUE(gameConfig().getDuringRegration());
     gamelayer->backMainMeum();
     until("MainMenu");

@@ -206,6 +206,12 @@ class BeamTest : public WeaponsTest {
 protected:
     void SetUp() override { startQuietBattle(4, HeroNumber::Verdax); }
     static float tip() { return find<HeroLaserExplosionEffect>()->worldPosition().y; }
+
+    static void placeBoss(Point position) {
+        gamelayer->addChild(Boss::create(gamelayer->mEffects));
+        mBoss->stopAllActions();
+        mBoss->setPosition(position);
+    }
 };
 
 TEST_F(BeamTest, EndsOnTheLowestMonsterAndHitsItTwelveTimesASecond) {
@@ -238,9 +244,7 @@ TEST_F(BeamTest, HitsFromTheMuzzleUpAndNothingBelow) {
 }
 
 TEST_F(BeamTest, TheBossTakesItOnlyWhileNoMonsterIsLower) {
-    gamelayer->addChild(Boss::create(gamelayer->mEffects));
-    mBoss->stopAllActions();
-    mBoss->setPosition({320, 700});
+    placeBoss({320, 700});
     const int fullHp = mBoss->getBHp();
     const RefPtr<Monster> monster = placeMonster({320, 450}, 1000);
     wait(0.2);
@@ -251,6 +255,22 @@ TEST_F(BeamTest, TheBossTakesItOnlyWhileNoMonsterIsLower) {
     wait(0.2);
     EXPECT_LT(mBoss->getBHp(), fullHp);
     EXPECT_EQ(monster->getHP(), monsterHp);
+
+    const int bossHp = mBoss->getBHp();
+    monster->setPositionY(700);  // abreast
+    wait(0.2);
+    EXPECT_LT(mBoss->getBHp(), bossHp);
+    EXPECT_EQ(monster->getHP(), monsterHp);
+}
+
+TEST_F(BeamTest, OneThatAMonsterBlocksSparesTheBossWhichTheOthersHit) {
+    rearm(1);
+    placeBoss({320, 700});
+    const int fullHp = mBoss->getBHp();
+    const RefPtr<Monster> monster = placeMonster({320, 450}, 1000);
+    step(2);
+    EXPECT_EQ(monster->getHP(), 1000 - 7);
+    EXPECT_EQ(mBoss->getBHp(), fullHp - 2 * 3);
 }
 
 TEST(QuarterFlagsTest, FollowsThePictureAndKeepsItsFlagsBeyondTheLeftEdge) {
