@@ -35,8 +35,9 @@ void Boss::beganToMove() {
     mPhaseBehaviors = rowsOf(gamelayer->mBossBehaviorVector, phase.phaseBehaviorId);
     mSpecialLine->startMovement(phase.bossRoute);
     bTimerToZero();
-    // A hero who has transformed meanwhile is firing already, and keeps its form and its shield.
-    if (mHero && !gameConfig().getIsRegration()) mHero->heroAction(Hero::ActionState::Attack);
+    // A hero who has transformed meanwhile, or is just doing so, keeps its form and its shield.
+    const bool transforms = gameConfig().getIsRegration() || gameConfig().getDuringRegration();
+    if (mHero && !transforms) mHero->heroAction(Hero::ActionState::Attack);
     mIsHpOut = false;
 }
 
