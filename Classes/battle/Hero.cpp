@@ -69,7 +69,8 @@ void Hero::heroAction(ActionState state) {
 
 void Hero::standBy() {
     removeLasers();
-    if (gamelayer && gameConfig().getIsRegration()) gamelayer->removeHeroRegration();
+    // Also in its last half second, which would else end in an attack. A cut-in always plays to its end.
+    if (gamelayer && !gameConfig().getDuringRegration()) gamelayer->removeHeroRegration();
     isProtected = true;
     unscheduleTimers();
     showBody(Form::Normal, Pose::Straight, false);

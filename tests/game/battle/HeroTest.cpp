@@ -146,14 +146,17 @@ TEST_F(HeroTest, APressSpendsNothingWhileASequenceRunsOrWithoutItems) {
 }
 
 TEST_F(HeroTest, StandbyEndsThePowerFormAndKeepsTheShield) {
-    startAndTransform();
-    wait(3);
-    gamelayer->heroStandbyMethod();
-    wait(6);
-    EXPECT_FALSE(gameConfig().getIsRegration());
-    EXPECT_FALSE(isShowing("regration_energyRing"));
-    EXPECT_THAT(findAll<HeroBullets>(), IsEmpty());
-    EXPECT_FALSE(strike());
+    for (const double seconds : {3.0, 6.8}) {  // in the power form, and in its closing explosion
+        SCOPED_TRACE(seconds);
+        startAndTransform();
+        wait(seconds);
+        gamelayer->heroStandbyMethod();
+        wait(6);
+        EXPECT_FALSE(gameConfig().getIsRegration());
+        EXPECT_FALSE(isShowing("regration_energyRing"));
+        EXPECT_THAT(findAll<HeroBullets>(), IsEmpty());
+        EXPECT_FALSE(strike());
+    }
 }
 
 TEST_F(HeroTest, LeavingInTheCutInLetsTheNextBossFire) {
