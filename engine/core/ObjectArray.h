@@ -2,8 +2,8 @@
 // has been removed, never skips anything else, and does not see what was added after it began.
 #pragma once
 
-#include <algorithm>
 #include <iterator>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Ref.h"
@@ -19,9 +19,7 @@ public:
 
     std::size_t size() const { return mSlots.size() - mHoles; }
     bool empty() const { return size() == 0; }
-    bool contains(const T* object) const {
-        return object && std::find(mSlots.begin(), mSlots.end(), object) != mSlots.end();
-    }
+    bool contains(const T* object) const { return mSlotOf.contains(object); }
 
     /// The object at `index`, or null beyond the end.
     T* at(std::size_t index) const {
@@ -32,12 +30,15 @@ public:
         return nullptr;
     }
 
-    void add(T* object) { mSlots.emplace_back(object); }
+    /// An object is in the list at most once: adding it again, or adding null, does nothing.
+    void add(T* object) {
+        if (object && mSlotOf.emplace(object, mSlots.size()).second) mSlots.emplace_back(object);
+    }
 
     /// A removed object stays valid until the step ends.
     void remove(const T* object) {
-        const auto slot = std::find(mSlots.begin(), mSlots.end(), object);
-        if (slot != mSlots.end()) vacate(*slot);
+        const auto found = mSlotOf.find(object);
+        if (found != mSlotOf.end()) vacate(mSlots[found->second]);
         closeHoles();
     }
 
@@ -53,17 +54,21 @@ private:
     void vacate(RefPtr<T>& slot) {
         if (!slot) return;
         slot->keepUntilStepEnds();
+        mSlotOf.erase(slot.get());
         slot = nullptr;
         ++mHoles;
     }
 
+    // Only once they are the majority, so that removing costs the same among ten objects or five thousand.
     void closeHoles() {
-        if (mWalks > 0 || mHoles == 0) return;
+        if (mWalks > 0 || mHoles <= mSlots.size() / 2) return;
         std::erase_if(mSlots, [](const RefPtr<T>& slot) { return !slot; });
+        for (std::size_t slot = 0; slot < mSlots.size(); ++slot) mSlotOf[mSlots[slot].get()] = slot;
         mHoles = 0;
     }
 
-    std::vector<RefPtr<T>> mSlots;  // null where an object was removed during a walk
+    std::vector<RefPtr<T>> mSlots;  // null where an object was removed
+    std::unordered_map<const T*, std::size_t> mSlotOf;
     std::size_t mHoles = 0;
     int mWalks = 0;
 };
