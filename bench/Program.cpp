@@ -192,6 +192,7 @@ void measurePacing() {
         std::ifstream log(LOG_FILE, std::ios::ate);
         std::vector<FrameStamp> frames = game.run(kSeconds);
         std::ranges::copy(game.loseFocus(), std::back_inserter(frames));
+        frames.pop_back();  // drawn in the background, without a step
         const double seconds = secondsOf(frames);
         const double stepRate = secondsAtBackground(log) * kStepsPerSecond / seconds;
         printAtMost(formatted("%d Hz: steps a second, off 60 by", rate), std::abs(stepRate - kStepsPerSecond),
