@@ -217,7 +217,7 @@ void GameLayer::guidepause() {
             mRegrationButtonVar->setVisible(false);
             return say(GameIntroduce::Text::Steering);
         case tutorial::kSlidingFinger: stopBattle(); return NewbieGuide::showSlidingFinger(*this);
-        case tutorial::kMonsterText: return stopBattle();  // the path builder brings the text
+        case tutorial::kMonsterText: stopBattle(); return say(GameIntroduce::Text::Monster);
         case tutorial::kArrowOverMonster:
             if (mMonsters->empty()) return;
             stopBattle();

@@ -11,7 +11,6 @@
 #include "enemies/EnemyRules.h"
 #include "enemies/Grid.h"
 #include "enemies/Monster.h"
-#include "menus/GameIntroduce.h"
 
 namespace lw::game {
 
@@ -149,12 +148,8 @@ void MonsterPath::walkIn(Monster& monster) {
 }
 
 void MonsterPath::startMovement(Monster& monster) {
-    if (isTutorialAt(tutorial::kMonsterText)) {
+    if (isTutorialAt(tutorial::kMonsterText) || isTutorialAt(tutorial::kArrowOverMonster))
         gamelayer->guidepause();
-        gamelayer->addChild(GameIntroduce::creatGameIntroduce(GameIntroduce::Text::Monster));
-    } else if (isTutorialAt(tutorial::kArrowOverMonster)) {
-        gamelayer->guidepause();
-    }
 
     const std::string_view loop = LEADERMONSTER_PATH.at(monster.group().route - 1);
     std::vector<Action*> legs;

@@ -159,6 +159,17 @@ TEST_F(FlowTest, ATutorialArrowWithNothingToPointAtStopsNothing) {
     EXPECT_FALSE(gamelayer->isBattlePaused());
 }
 
+TEST_F(FlowTest, APowerUpThatFallsBeforeTheFirstMonsterIsTaughtDoesNotFreezeTheBattle) {
+    startQuietBattle();
+    saveBoolDataByKey(KEY_TUTORIAL_ON, true);
+    saveDataByKeyValue(KEY_TUTORIAL_STEP, tutorial::kMonsterText);
+    gamelayer->setDropId(DropKind::PowerUp);
+    gamelayer->determineWhetherAPowerfulMonsterExists();
+    until("GameIntroduce", 1);
+    tap({320, 480});
+    EXPECT_FALSE(gamelayer->isBattlePaused());
+}
+
 TEST_F(FlowTest, ThePauseDialogOpensOverACutInButNotOverTheTutorial) {
     saveDataByKeyValue(KEY_TRANSFORM_ITEMS, 1);
     startQuietBattle();
