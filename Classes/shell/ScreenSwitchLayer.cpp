@@ -51,19 +51,19 @@ void ScreenSwitchLayer::openMainMenuLayer(const ScreenFile& screen) {
 }
 
 void ScreenSwitchLayer::openLayer(const ScreenFile& screen) {
-    addChild(getNodeLayer(screen), kOverlayZOrder, kDialogTag);
+    addChild(Scene::around(getNodeLayer(screen)), kOverlayZOrder, kDialogTag);
 }
 
 void ScreenSwitchLayer::openLotteryLayer(const ScreenFile& screen) {
-    addChild(getNodeBtnLayer(screen), kOverlayZOrder, kRewardTag);
+    addChild(Scene::around(getNodeBtnLayer(screen)), kOverlayZOrder, kRewardTag);
 }
 
 void ScreenSwitchLayer::openGameWinLayer(const ScreenFile& screen) {
-    addChild(getNodeBtnLayer(screen), kOverlayZOrder);
+    addChild(Scene::around(getNodeBtnLayer(screen)), kOverlayZOrder);
 }
 
 void ScreenSwitchLayer::addLayer(const ScreenFile& screen) {
-    addChild(getNodeLayer(screen), kSubScreenZOrder);
+    addChild(Scene::around(getNodeLayer(screen)), kSubScreenZOrder);
 }
 
 void ScreenSwitchLayer::addLevelLayer(const ScreenFile& screen) {

@@ -1,7 +1,8 @@
 // The ways in which one screen brings up another: in its place, over it, under it, or as a loose node.
 //
+// Most wrap the new screen in a container, which stays behind, empty, when the screen removes itself.
 // Those that say so hand the new screen the timelines of its file. A file that cannot be read gives an
-// empty scene, nothing or null.
+// empty container or null.
 #pragma once
 
 #include "layout/AnimationManager.h"
@@ -43,7 +44,7 @@ public:
     // Under this screen's own layout.
 
     void addLayer(const ScreenFile& screen);
-    /// With timelines.
+    /// With timelines, and without a container.
     void addLevelLayer(const ScreenFile& screen);
 
     // For the caller to place.

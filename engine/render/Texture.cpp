@@ -88,10 +88,19 @@ Surface decode(const std::string& path) {
     return surface;
 }
 
+/// SDL keeps an error text for each thread, and frees it by itself only for the threads that it has made.
+Surface decodeOnOwnThread(const std::string& path) {
+    struct ThreadEnd {
+        ~ThreadEnd() { SDL_TLSCleanup(); }
+    } const threadEnd;
+    return decode(path);
+}
+
 Texture* openTexture(const std::string& file, const std::string& path, std::launch when) {
     try {
         const PictureHeader header = readHeader(path);
-        return make<Texture>(file, header.pixelSize, header.density, std::async(when, decode, path));
+        const auto work = when == std::launch::async ? decodeOnOwnThread : decode;
+        return make<Texture>(file, header.pixelSize, header.density, std::async(when, work, path));
     } catch (const ParseError& error) {
         package().reportMalformed(file, error.what());
         return nullptr;

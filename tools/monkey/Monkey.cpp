@@ -52,12 +52,14 @@ bool isFighting() {
     return find<game::GameLayer>() && !frontOverlay();
 }
 
-/// Without what the caches keep of the dialogs that have been open.
+/// Without what stays of the dialogs that have been open: their pictures in the caches, and their empty
+/// containers, which go with the screen.
 std::size_t countObjectsInUse() {
     director().purgeCachedData();
     game::dropAllPictures();
     Ref::drainAutoreleased();
-    return Ref::liveCount();
+    const auto isEmpty = [](const Scene* container) { return container->children().empty(); };
+    return Ref::liveCount() - std::ranges::count_if(findAll<Scene>(), isEmpty);
 }
 
 /// Changes in the step of a hit, a death, a win, a cut-in, a dialogue, a boss's turn or a new screen.
