@@ -1,8 +1,9 @@
 // What a step costs in the heaviest moments of a battle, and how that grows with the number of objects.
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <numeric>
 
 #include "Benchmarks.h"
 #include "Figures.h"
@@ -167,32 +168,44 @@ void measureDensestBullets() {
 
 // Growth.
 
-/// Makes `count` bullets and as many coins, and returns the milliseconds of each step until the bullets have
-/// left the window and a magnet has brought in the coins. The first step's include the making.
-std::vector<double> timeCrowd(Battle& battle, int count) {
-    constexpr int kMagnetStep = 60;
-    constexpr int kSteps = 120;
+constexpr int kCrowdSteps = 120;
+
+/// Makes `count` bullets and as many coins, and runs until the bullets have left the window and a magnet has
+/// brought in the coins.
+void runCrowd(Battle& battle, int count) {
     const Volley ring{.package = {.bulletNumber = count, .angle = 1}, .element = {.picID = 1, .speed = 6}};
     Node* source = Node::create();
     source->setPosition(winSize.center());
-
-    const double making = millisecondsOf([&] {
-        for (int index = 0; index < count; ++index) {
-            MonsterBullet* bullet = MonsterBullet::create(ring.element);
-            bullet->calculateBulletDirection(source->position(), ring, {.index = index});
-            gamelayer->mCollisionLayer->monsterBulletBatchNode()->addChild(bullet);
-            DropsConfigs::dropObjectPosition(source, count, DropKind::SmallCoin);
-        }
-    });
-    std::vector<double> times;
-    for (int step = 0; step < kSteps; ++step) {
-        gameConfig().setIsMagnet(step >= kMagnetStep);
-        times.push_back(battle.timeStep());
+    for (int index = 0; index < count; ++index) {
+        MonsterBullet* bullet = MonsterBullet::create(ring.element);
+        bullet->calculateBulletDirection(source->position(), ring, {.index = index});
+        gamelayer->mCollisionLayer->monsterBulletBatchNode()->addChild(bullet);
+        DropsConfigs::dropObjectPosition(source, count, DropKind::SmallCoin);
+    }
+    for (int step = 0; step < kCrowdSteps; ++step) {
+        gameConfig().setIsMagnet(step >= kCrowdSteps / 2);
+        battle.timeStep();
     }
     if (!mObjectArary->empty() || enemyBullets() > 0) throw Failure("the crowd has not dispersed");
-    times.front() += making;
-    return times;
 }
+
+/// Puts Google Benchmark's runs into our table.
+struct CrowdReporter : benchmark::BenchmarkReporter {
+    bool ReportContext(const Context& /*context*/) override { return true; }
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const double time = run.GetAdjustedCPUTime();  // nanoseconds; of the fit's error, a share
+            if (run.report_big_o)
+                printDetail(formatted("the linear fit: %.0f ns a pair", time / kCrowdSteps));
+            if (run.report_rms) printDetail(formatted("its error: %.0f%%", time * 100));
+            if (run.run_type == Run::RT_Aggregate) continue;
+            costs.push_back(time / 1e6 / kCrowdSteps);
+            printDetail(formatted("%4d of each: %.3f ms a step", run.complexity_n, costs.back()));
+        }
+    }
+
+    std::vector<double> costs;
+};
 
 }  // namespace
 
@@ -202,25 +215,21 @@ void measureHeaviestMoments() {
 }
 
 void measureGrowth() {
-    constexpr int kCounts[] = {100, 300, 1000, 2000, 5000};
     constexpr int kRounds = 5;
+    const std::vector<std::int64_t> counts{100, 300, 1000, 2000, 5000};
     printHeading("Cost of a step against the number of bullets and drops, from their making to their end");
     Battle battle(1);
     Battle::removeWaves();
 
-    std::vector<double> costs;
-    for (const int count : kCounts) {
-        std::vector<double> means;
-        for (int round = 0; round < kRounds; ++round) {
-            const std::vector<double> times = timeCrowd(battle, count);
-            means.push_back(std::reduce(times.begin(), times.end()) / static_cast<double>(times.size()));
-        }
-        costs.push_back(median(means));
-        printDetail(formatted("%4d of each: %.3f ms a step, %3.0f ns for each pair", count, costs.back(),
-                              costs.back() * 1e6 / count));
-    }
+    auto* crowds = benchmark::RegisterBenchmark("crowd", [&battle](benchmark::State& state) {
+        while (state.KeepRunning()) runCrowd(battle, static_cast<int>(state.range()));
+        state.SetComplexityN(state.range());
+    });
+    crowds->ArgsProduct({counts})->Iterations(kRounds)->Complexity(benchmark::oN);
+    CrowdReporter table;
+    benchmark::RunSpecifiedBenchmarks(&table);
     const double exponent =
-        std::log(costs.back() / costs.front()) / std::log(*std::rbegin(kCounts) / kCounts[0]);
+        std::log(table.costs.back() / table.costs.front()) / std::log(counts.back() / counts.front());
     printAtMost("exponent of the growth (1 is linear, 2 quadratic)", exponent, 1.1, "");
 }
 

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <span>
 
 #include "Benchmarks.h"
 #include "Figures.h"
@@ -26,17 +28,19 @@ using playtest::Player;
 
 constexpr Size kWindow{640, 960};
 
-/// A user's data directory, with the save of a player at the last level who beats its boss in a few hits.
+/// A user's data directory, with the save of a player at the last level who kills with a hit and survives
+/// all.
 class Home {
 public:
     Home() {
+        constexpr HeroNumber kHero = HeroNumber::Kestrin;  // his sheet is the largest
+        constexpr int kPlenty = 999;
         Player player(options());
-        playtest::writeSave({.level = kLevelCount, .hero = HeroNumber::Tavik, .reviveItems = 9});
-        GameData::saveDataByKeyValue(KEY_HERO_NAME, nameOf(HeroNumber::Tavik));
+        playtest::writeSave({.level = kLevelCount, .hero = kHero});
+        GameData::saveDataByKeyValue(KEY_HERO_NAME, nameOf(kHero));
         GameData::saveDataByKeyValue(KEY_ATTACK_LEVEL, GameData::kTopUpgradeLevel);
-        GameData::saveDataByKeyValue(KEY_DAMAGE_BONUS, 10'000);
-        GameData::saveDataByKeyValue(KEY_TRANSFORM_ITEMS, 1);
-        GameData::saveDataByKeyValue(KEY_BOSS_9_DIFFICULTY, 3);
+        for (const SaveKey key : {KEY_DAMAGE_BONUS, KEY_HP_BONUS, KEY_TRANSFORM_ITEMS})
+            GameData::saveDataByKeyValue(key, kPlenty);
         GameData::saveBoolDataByKey(KEY_BOSS_MODE_UNLOCKED, true);
     }
 
@@ -71,40 +75,40 @@ std::vector<double> gapsOf(const std::vector<FrameStamp>& frames, double FrameSt
     return gaps;
 }
 
+/// Reads on to the next line with this beginning, and returns the rest of it.
+std::optional<std::string> findLine(std::istream& log, std::string_view beginning) {
+    log.clear();
+    for (std::string line; std::getline(log, line);) {
+        if (line.starts_with(beginning)) return line.substr(beginning.size());
+    }
+    return std::nullopt;
+}
+
 /// The game counts its seconds in steps, and logs them when it goes to the background.
 double secondsAtBackground(std::istream& log) {
-    constexpr std::string_view kLine = "analytics: background after ";
-    for (std::string line; std::getline(log, line);) {
-        if (line.starts_with(kLine)) return std::stod(line.substr(kLine.size()));
-    }
+    if (const auto seconds = findLine(log, "analytics: background after ")) return std::stod(*seconds);
     throw Failure("the game did not go to the background");
 }
 
-// The way to the last boss and through its fight.
+// The way to the last level and through it. No battle loads more: every monster sheet, a boss and a dialogue.
 
 struct Leg {
-    std::string_view name;  // legs of one name are reported together
-    const char* button;     // its call-back; null taps the middle of the window
-    const char* until;      // the class that then comes on the stage, if any
-    double seconds = 0.8;   // to stay after that; the rehearsal adds the wait
-    Point click;            // the rehearsal finds it
+    std::string_view name;
+    const char* button;    // its call-back; null taps the middle of the window
+    const char* until;     // the class that then comes on the stage, if any
+    double seconds = 0.8;  // to stay after that; the rehearsal adds the wait
+    Point click;           // the rehearsal finds it
 };
 
-constexpr std::string_view kFight = "the fight, transformed, and the coins";
-
+/// The last leg is a transformation, which is repeated until the level is won.
 std::vector<Leg> route() {
-    std::vector<Leg> legs{{"main menu", nullptr, "MainMenu"},
-                          {"level map", "mLevelStartControl", "LevelLayer"},
-                          {"main menu again", "mBackControl", "MainMenu"},
-                          {"boss mode", "mBossStartControl", "BossModeLayer"}};
-    legs.insert(legs.end(), kBossCount - 1, {"boss mode", "onPageRightButton", nullptr, 0.1});
-    legs.insert(legs.end(), {{"boss mode", "onBossModeStartButton", "ComplexityLayer"},
-                             {"preparation", "onHardClicked", "GameStartLayer"},
-                             {"loading", "mStartGameClicked", "GameLayer"},
-                             {kFight, nullptr, "Boss", 3},
-                             {kFight, "mRegrationClicked", "DropObjects", 2},
-                             {"victory", nullptr, "BossWinLayer", 3}});
-    return legs;
+    return {{"main menu", nullptr, "MainMenu"},
+            {"boss mode", "mBossStartControl", "BossModeLayer"},
+            {"main menu again", "mBackControl", "MainMenu"},
+            {"level map", "mLevelStartControl", "LevelLayer"},
+            {"preparation", "onLevelClicked36", "GameStartLayer"},
+            {"loading, and the hero's entry", "mStartGameClicked", "GameLayer", 4},
+            {"the level, its boss and the coins", "mRegrationClicked", nullptr, 0.1}};
 }
 
 /// Plays the route on a virtual clock, to learn where its buttons are and how long each leg takes.
@@ -127,41 +131,51 @@ std::vector<Leg> rehearse(std::vector<Leg> legs) {
     return legs;
 }
 
-/// Prints how the frames went, and returns the peak of the memory meanwhile.
-double report(std::string_view name, const std::vector<FrameStamp>& frames, Process& game) {
-    const double megabytes = game.takePeakMegabytes();
+void report(std::string_view name, const std::vector<FrameStamp>& frames, double megabytes) {
     printDetail(formatted("%-38s %3.0f frames a second, the longest %3.0f ms (busy %3.0f), %3.0f MB", name,
                           static_cast<double>(frames.size() - 1) / secondsOf(frames),
                           std::ranges::max(gapsOf(frames, &FrameStamp::shown)),
                           std::ranges::max(gapsOf(frames, &FrameStamp::busy)), megabytes));
-    return megabytes;
 }
 
-/// Returns the peak of the memory in the fight.
-double play(Process game, const std::vector<Leg>& legs) {
-    report("splash", game.run(1), game);
-    double peakInFight = 0;
-    std::vector<FrameStamp> frames;
-    for (auto leg = legs.begin(); leg != legs.end(); ++leg) {
-        game.click(leg->click);
-        if (!frames.empty()) frames.pop_back();  // the next run begins with it
-        std::ranges::copy(game.run(leg->seconds), std::back_inserter(frames));
-        if (leg + 1 != legs.end() && leg[1].name == leg->name) continue;
-        const double megabytes = report(leg->name, std::exchange(frames, {}), game);
-        if (leg->name == kFight) peakInFight = megabytes;
+/// Returns the peak of the memory in the battle.
+double fight(Process& game, const Leg& leg) {
+    constexpr double kPatience = 300;
+    std::ifstream log(LOG_FILE, std::ios::ate);
+    std::vector<FrameStamp> frames = game.run(0);
+    double peak = 0;
+    for (;;) {
+        game.click(leg.click);
+        const std::vector<FrameStamp> latest = game.run(leg.seconds);
+        if (findLine(log, "analytics: finish")) break;  // the victory screen has been opening meanwhile
+        frames.insert(frames.end(), latest.begin() + 1, latest.end());
+        peak = std::max(peak, game.takePeakMegabytes());
+        if (secondsOf(frames) > kPatience) throw Failure("the game in the window did not get to the victory");
     }
-    return peakInFight;
+    report(leg.name, frames, peak);
+    return peak;
 }
 
-int coinsIn(const Home& home) {
-    const Player player(home.options());
-    return GameData::getDataByKey(KEY_COINS);
+/// Returns the peak of the memory in the battle.
+double play(Process game, std::span<const Leg> legs) {
+    const auto watch = [&game](std::string_view name, double seconds) {
+        const std::vector<FrameStamp> frames = game.run(seconds);
+        report(name, frames, game.takePeakMegabytes());
+    };
+    watch("splash", 1);
+    for (const Leg& leg : legs.first(legs.size() - 1)) {
+        game.click(leg.click);
+        watch(leg.name, leg.seconds);
+    }
+    const double peak = fight(game, legs.back());
+    watch("victory", 3);
+    return peak;
 }
 
 }  // namespace
 
 void measureLaunch() {
-    constexpr int kRounds = 9;
+    constexpr int kRounds = 15;
     printHeading("Launch to the first frame");
     const Home home;
     std::vector<FrameStamp> game;
@@ -205,12 +219,10 @@ void measurePacing() {
 }
 
 void measureBossFight() {
-    printHeading("From the splash screen to the victory over the last boss, with sound");
+    printHeading("From the splash screen to the victory in the last level, with sound");
     const std::vector<Leg> legs = rehearse(route());
     const Home home;
-    const int coins = coinsIn(home);
     const double peak = play(home.start(), legs);
-    if (coinsIn(home) == coins) throw Failure("the game in the window did not get to the victory");
 
     Process bare = startBare();
     bare.run(0.5);
