@@ -1,5 +1,7 @@
 #include "audio/Audio.h"
 
+#include <utility>
+
 #include "audio/Mixer.h"
 #include "core/Step.h"
 #include "host/Services.h"
@@ -13,9 +15,18 @@ constexpr int kStepsBetweenRepeats = stepsIn(0.05);
 
 }  // namespace
 
-Audio::Audio(std::unique_ptr<Mixer> mixer) : mMixer(std::move(mixer)) {}
-
+Audio::Audio() = default;
 Audio::~Audio() = default;
+
+void Audio::openDevice() {
+    mMixer = Mixer::open();
+    setBackgroundMusicVolume(mMusicVolume);
+    setEffectsVolume(mEffectsVolume);
+    if (mMusic.empty()) return;
+    const bool paused = mMusicPaused;
+    playBackgroundMusic(std::exchange(mMusic, {}), mMusicLoops);
+    holdMusic(paused);
+}
 
 void Audio::playBackgroundMusic(const std::string& file, bool loop) {
     stopBackgroundMusic();
@@ -23,6 +34,7 @@ void Audio::playBackgroundMusic(const std::string& file, bool loop) {
     if (path.empty()) return;
     if (mMixer && !mMixer->playMusic(path, loop)) return package().reportMalformed(file, "cannot be played");
     mMusic = file;
+    mMusicLoops = loop;
 }
 
 void Audio::stopBackgroundMusic() {
@@ -60,10 +72,12 @@ void Audio::stopAllEffects() {
 }
 
 void Audio::setBackgroundMusicVolume(float volume) {
+    mMusicVolume = volume;
     if (mMixer) mMixer->setMusicVolume(volume);
 }
 
 void Audio::setEffectsVolume(float volume) {
+    mEffectsVolume = volume;
     if (mMixer) mMixer->setEffectsVolume(volume);
 }
 

@@ -14,9 +14,11 @@ class Mixer;
 
 class Audio {
 public:
-    /// `mixer` may be null.
-    explicit Audio(std::unique_ptr<Mixer> mixer);
+    Audio();
     ~Audio();
+
+    /// Takes a while. The music that has been asked for before starts now.
+    void openDevice();
 
     void playBackgroundMusic(const std::string& file, bool loop);
     void stopBackgroundMusic();
@@ -48,7 +50,10 @@ private:
 
     std::unique_ptr<Mixer> mMixer;
     std::string mMusic;
+    bool mMusicLoops = false;
     bool mMusicPaused = false;
+    float mMusicVolume = 1;
+    float mEffectsVolume = 1;
     std::unordered_map<std::string, std::uint64_t> mQuietUntil;  // by file: the number of a step
 };
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "audio/Audio.h"
 #include "host/Engine.h"
 #include "host/FramePacer.h"
 #include "host/Heap.h"
@@ -101,13 +102,13 @@ void runInWindow(Application& application, const HostOptions& options) {
     Engine engine({.packageRoot = packageRoot,
                    .settingsFile = Settings::defaultFile(options.name),
                    .frameSize = window.size(),
-                   .seed = std::random_device()(),
-                   .withSound = true});
+                   .seed = std::random_device()()});
     textureCache().decodeAhead();
     if (!engine.launch(application)) throw std::runtime_error("the game could not start");
 
     Renderer renderer(window);  // opening it takes a while, in which the first pictures are decoded
     show(engine, renderer);
+    audio().openDevice();  // only now, so that the first frame does not wait for it
     while (!director().hasEnded()) {
         if (director().isAnimating()) {
             play(engine, renderer);

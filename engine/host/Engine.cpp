@@ -3,7 +3,6 @@
 #include <cassert>
 
 #include "audio/Audio.h"
-#include "audio/Mixer.h"
 #include "core/Step.h"
 #include "host/Application.h"
 #include "host/Services.h"
@@ -26,7 +25,6 @@ struct Engine::Parts {
           settings(options.settingsFile),
           random(options.seed),
           fixedClock(options.fixedClock),
-          audio(options.withSound ? Mixer::open() : nullptr),
           director(options.frameSize) {}
 
     Package package;

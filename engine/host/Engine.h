@@ -22,7 +22,6 @@ struct EngineOptions {
     std::uint64_t seed = 1;
     /// If set, the wall clock starts here and follows game time.
     std::optional<std::time_t> fixedClock;
-    bool withSound = false;
 };
 
 class Engine {

@@ -26,8 +26,7 @@ using testing::IsEmpty;
 
 class EngineTest : public ScratchTest, private Application {
 protected:
-    explicit EngineTest(bool withSound = false)
-        : mEngine({.packageRoot = mDirectory, .withSound = withSound}) {
+    EngineTest() : mEngine({.packageRoot = mDirectory}) {
         const std::string baked = Package::findRoot("none");
         package().setSearchPaths({baked, baked + "/Published-iOS"});
         mEngine.launch(*this);

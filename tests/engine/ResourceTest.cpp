@@ -159,11 +159,10 @@ TEST_F(Drawing, AFadePassesThroughBlack) {
 struct SoundDriver : testing::WithParamInterface<const char*> {
     SoundDriver() { setenv("SDL_AUDIODRIVER", GetParam(), 1); }
 };
-struct Sound : SoundDriver, EngineTest {
-    Sound() : EngineTest(true) {}
-};
+struct Sound : SoundDriver, EngineTest {};
 
 TEST_P(Sound, PausedMusicDoesNotCountAsPlaying) {
+    audio().openDevice();
     audio().playBackgroundMusic("music/bg/BMG_001.mp3", true);
     for (int coin = 0; coin < 600; ++coin) audio().playEffect("music/sound/pickup-coins01.mp3");
     EXPECT_TRUE(audio().isBackgroundMusicPlaying());
@@ -184,11 +183,20 @@ using Voices = Sound;
 // The effects loop, so that none ends while the test looks.
 TEST_P(Voices, AShowerOfCoinsLeavesRoomForOtherSounds) {
     constexpr int kAllVoices = -1;
+    audio().openDevice();
     for (int coin = 0; coin < 600; ++coin, step()) audio().playEffect("music/sound/pickup-coins01.mp3", true);
     const int coinVoices = Mix_Playing(kAllVoices);
     audio().playEffect("music/sound/hit01.mp3", true);
     EXPECT_GT(coinVoices, 0);
     EXPECT_EQ(Mix_Playing(kAllVoices), coinVoices + 1);
+}
+
+TEST_P(Voices, MusicAskedForBeforeTheDeviceOpensStartsWithItAtItsVolume) {
+    audio().playBackgroundMusic("music/bg/BMG_001.mp3", true);
+    audio().setBackgroundMusicVolume(0.5f);
+    audio().openDevice();
+    EXPECT_TRUE(Mix_PlayingMusic() && !Mix_PausedMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Voices, testing::Values("dummy"));
