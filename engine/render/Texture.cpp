@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "core/Parse.h"
@@ -44,7 +45,9 @@ PictureHeader readPngHeader(std::istream& file) {
             header.pixelSize.width = static_cast<float>(readBigEndian(file, 4));
             header.pixelSize.height = static_cast<float>(readBigEndian(file, 4));
         } else if (name == chunkName("pHYs")) {
-            header.density = static_cast<float>(readBigEndian(file, 4)) / kPointsPerMetre;
+            // The file holds whole pixels to the metre, which a density of 1.5 does not come to.
+            const float density = static_cast<float>(readBigEndian(file, 4)) / kPointsPerMetre;
+            header.density = std::round(density * 100) / 100;
         }
     }
 }

@@ -186,7 +186,7 @@ Faces planFaces(const Element& recipe, Plan& plan) {
 Characters charactersOfGame(const fs::path& project) {
     Characters characters;
     for (char32_t character = ' '; character <= '~'; ++character) characters[character] = {project};
-    for (const char* directory : {"Classes", "resources/layouts", "content"}) {
+    for (const char* directory : {"Classes", "resources/layouts"}) {
         for (const fs::path& file : filesBelow(project / directory)) {
             std::istringstream text(readFile(file));
             Location where{file, 1};

@@ -12,7 +12,7 @@ namespace lw::bake {
 // Each character with the place that first asked for it.
 using Characters = std::map<char32_t, Location>;
 
-// Printable ASCII and every character in the project's code, layouts and content.
+// Printable ASCII and every character in the project's code and layouts.
 Characters charactersOfGame(const fs::path& project);
 
 Plan planFonts(const Element& recipe, const Characters& ofGame);

@@ -130,7 +130,7 @@ TEST(Baker, FontsFollowTheCharactersThatTheGameShows) {
     writeFile(project.root() / "Classes/a.cpp", "hide(\"灯灯\");");
     EXPECT_THAT(project.bake().written, IsEmpty());
     // The display face has no Hangul; the other one stands in.
-    writeFile(project.root() / "content/a.json", "\"한\"");
+    writeFile(project.root() / "Classes/b.cpp", "\"한\"");
     EXPECT_THAT(project.bake().written, ElementsAre("Published-iOS/fnt/f.fnt", "Published-iOS/fnt/f.png"));
 }
 
