@@ -44,7 +44,7 @@ void shakeScene() {
 
 Hero::Hero() : mNumber(chosenHero()) {
     const HeroConfig config = readHeroConfigJson(heroDataJson, nameOf(mNumber)).at(0);
-    gameConfig().setBulletLevel(getDataByKey(KEY_ATTACK_LEVEL));
+    gameConfig().setBulletLevel(attackLevel());
     gameConfig().setDamageCoefficient(config.damageCoefficient);
     const float hp = static_cast<float>(config.hp) + getFloatDataByKey(KEY_HP_BONUS);
     mMaxHp = static_cast<int>(std::clamp(hp, 1.0f, kMostHp));

@@ -57,7 +57,7 @@ void PauseLayer::onRestartClicked() {
 }
 
 void PauseLayer::onBackMainClicked() {
-    analytics().failLevel(formatted("level%d", getDataByKey(KEY_CURRENT_LEVEL)));
+    analytics().failLevel(formatted("level%d", currentLevel()));
     playSound(sound::kBack);
     removeFromParent();
     gamelayer->backMainMeum();

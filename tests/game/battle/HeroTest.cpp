@@ -27,6 +27,14 @@ protected:
     }
 };
 
+TEST_F(HeroTest, ADamagedAttackLevelDoesNotDisarmIt) {
+    saveDataByKeyValue(KEY_ATTACK_LEVEL, 999);
+    startQuietBattle();
+    wait(0.2);
+    EXPECT_TRUE(isShowing("Pellan_b3")) << "the bullet of the top level";
+    EXPECT_EQ(getDataByKey(KEY_ATTACK_LEVEL), 999);
+}
+
 TEST_F(HeroTest, FliesInShieldedAndThenFollowsTheFingerWithinTheField) {
     openBattle();
     drag({300, 500}, {100, 500});
