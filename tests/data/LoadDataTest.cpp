@@ -28,6 +28,7 @@ LoadData loaded(int level) {
 template <class Row, class Value>
 std::vector<Value> column(const std::vector<Row>& rows, Value Row::*field) {
     std::vector<Value> values;
+    values.reserve(rows.size());
     for (const Row& row : rows) values.push_back(row.*field);
     return values;
 }
