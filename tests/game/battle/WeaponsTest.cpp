@@ -116,7 +116,9 @@ INSTANTIATE_TEST_SUITE_P(Heroes, PatternTest, testing::Values(
         { 0, {1, 16.94f}}, { 1, {2, 17.50f}}, {10, {3, 23.66f}}, {20, {4, 31.79f}}, {30, {5, 41.96f}},
         {40, {6, 54.16f}}, {50, {6, 68.39f}}}},
     Armament{HeroNumber::Tavik, {
-        { 0, {1, 11.29f}}, {10, {3, 15.77f}, 2, {2, 44.70f}}, {50, {4, 45.59f}, 6, {2, 43.06f}}}}),
+        { 0, {1, 11.29f}},                 { 1, {1, 11.66f}, 2, {2, 33.05f}}, {10, {3, 15.77f}, 2, {2, 44.70f}},
+        {19, {3, 19.84f}, 2, {2, 56.22f}}, {20, {3, 21.19f}, 4, {2, 30.03f}}, {39, {4, 34.07f}, 4, {2, 48.27f}},
+        {40, {4, 36.10f}, 6, {2, 34.10f}}, {50, {4, 45.59f}, 6, {2, 43.06f}}}}),
     [](const auto& row) { return nameOf(row.param.hero); });
 // clang-format on
 
@@ -178,16 +180,24 @@ TEST_F(WeaponsTest, DamageTakesBothBonusesAndKillsOnlyBelowZero) {
 
 TEST_F(WeaponsTest, MonstersThatDieTogetherAreEachCreditedOnce) {
     holdFire();
+    // One bullet kills three in one walk of the list, which loses each of them on the way.
     for (const int score : {1, 10, 100}) placeMonster({200, 700}, 1, score);
     const RefPtr<Monster> survivor = placeMonster({200, 700}, 100);
     shootFrom({200, 500}, 5);
-    shootFrom({200, 500}, 5);
     wait(0.2);
-
     EXPECT_EQ(gameConfig().getScoreValue(), 111);
     EXPECT_EQ(gameConfig().getKillMonsterTotal(), 3);
-    EXPECT_EQ(gamelayer->mKillStreak, 3);
-    EXPECT_EQ(survivor->getHP(), 90);
+    EXPECT_EQ(survivor->getHP(), 95);
+
+    // Two bullets that arrive in the same step find the dead gone.
+    for (const int score : {1000, 10000}) placeMonster({200, 700}, 1, score);
+    shootFrom({200, 500}, 5);
+    shootFrom({200, 500}, 5);
+    wait(0.2);
+    EXPECT_EQ(gameConfig().getScoreValue(), 11111);
+    EXPECT_EQ(gameConfig().getKillMonsterTotal(), 5);
+    EXPECT_EQ(gamelayer->mKillStreak, 5);
+    EXPECT_EQ(survivor->getHP(), 85);
 }
 
 TEST_F(WeaponsTest, AHomingBulletFindsItsTargetAndFliesOnFromExactlyOnIt) {
