@@ -2,6 +2,7 @@
 // Nothing may stall, and no resource may be missing.
 #include "Menus.h"
 #include "core/Log.h"
+#include "core/Step.h"
 #include "data/Documents.h"
 #include "support/GameTest.h"
 
@@ -55,7 +56,13 @@ TEST_P(BossModeSweep, EachWinOpensTheNextDifficulty) {
         chooseBoss(*this, boss, difficulty);
         buyUpgrades(*this);
         startBattle(*this, hero);
-        ASSERT_EQ(playBattle(*this, kStallSeconds).outcome, Outcome::Won) << "difficulty " << difficulty;
+        const int revives = getDataByKey(KEY_REVIVE_ITEMS);
+        const playtest::Flight flight = playBattle(*this, kStallSeconds);
+        ASSERT_EQ(flight.outcome, Outcome::Won) << "difficulty " << difficulty;
+        // How hard it was, for the report of a run with --gtest_output.
+        RecordProperty(formatted("difficulty%d", difficulty),
+                       formatted("%.0f s with the boss, %d hits, %d revives", flight.bossSteps * kStepSeconds,
+                                 flight.hits, revives - getDataByKey(KEY_REVIVE_ITEMS)));
         leaveBattle(*this);
         EXPECT_EQ(getDataByKey(BOSS_COMPLEXITY[boss - 1]), std::min(difficulty + 1, kHard));
     }
