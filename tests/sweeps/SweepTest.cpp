@@ -47,9 +47,11 @@ class BossModeSweep : public GameTest, public testing::WithParamInterface<int> {
 TEST_P(BossModeSweep, EachWinOpensTheNextDifficulty) {
     constexpr int kHard = 3;
     constexpr int kBossModePrice = 100000;
+    constexpr int kLevel = 10;  // above every boss's, which opens them all
     const int boss = GetParam();
     const HeroNumber hero = kHeroes[boss % std::size(kHeroes)].number;
-    playtest::writeSave({.level = 10, .hero = hero, .upgradeLevel = 10 + 3 * boss, .reviveItems = kRevives});
+    playtest::writeSave(
+        {.level = kLevel, .hero = hero, .upgradeLevel = 10 + 3 * boss, .reviveItems = kRevives});
     addToData(KEY_COINS, kBossModePrice);
     openBossMode(*this);
     for (int difficulty = 1; difficulty <= kHard; ++difficulty) {
@@ -66,6 +68,8 @@ TEST_P(BossModeSweep, EachWinOpensTheNextDifficulty) {
         leaveBattle(*this);
         EXPECT_EQ(getDataByKey(BOSS_COMPLEXITY[boss - 1]), std::min(difficulty + 1, kHard));
     }
+    EXPECT_EQ(currentLevel(), kLevel);
+    EXPECT_THAT(package().missing(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, BossModeSweep, testing::Range(1, kBossCount + 1));
