@@ -2,6 +2,7 @@
 // Nothing may stall, and no resource may be missing.
 #include "Menus.h"
 #include "core/Log.h"
+#include "core/Step.h"
 #include "data/Documents.h"
 #include "support/GameTest.h"
 
@@ -46,19 +47,29 @@ class BossModeSweep : public GameTest, public testing::WithParamInterface<int> {
 TEST_P(BossModeSweep, EachWinOpensTheNextDifficulty) {
     constexpr int kHard = 3;
     constexpr int kBossModePrice = 100000;
+    constexpr int kLevel = 10;  // above every boss's, which opens them all
     const int boss = GetParam();
     const HeroNumber hero = kHeroes[boss % std::size(kHeroes)].number;
-    playtest::writeSave({.level = 10, .hero = hero, .upgradeLevel = 10 + 3 * boss, .reviveItems = kRevives});
+    playtest::writeSave(
+        {.level = kLevel, .hero = hero, .upgradeLevel = 10 + 3 * boss, .reviveItems = kRevives});
     addToData(KEY_COINS, kBossModePrice);
     openBossMode(*this);
     for (int difficulty = 1; difficulty <= kHard; ++difficulty) {
         chooseBoss(*this, boss, difficulty);
         buyUpgrades(*this);
         startBattle(*this, hero);
-        ASSERT_EQ(playBattle(*this, kStallSeconds).outcome, Outcome::Won) << "difficulty " << difficulty;
+        const int revives = getDataByKey(KEY_REVIVE_ITEMS);
+        const playtest::Flight flight = playBattle(*this, kStallSeconds);
+        ASSERT_EQ(flight.outcome, Outcome::Won) << "difficulty " << difficulty;
+        // How hard it was, for the report of a run with --gtest_output.
+        RecordProperty(formatted("difficulty%d", difficulty),
+                       formatted("%.0f s with the boss, %d hits, %d revives", flight.bossSteps * kStepSeconds,
+                                 flight.hits, revives - getDataByKey(KEY_REVIVE_ITEMS)));
         leaveBattle(*this);
         EXPECT_EQ(getDataByKey(BOSS_COMPLEXITY[boss - 1]), std::min(difficulty + 1, kHard));
     }
+    EXPECT_EQ(currentLevel(), kLevel);
+    EXPECT_THAT(package().missing(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, BossModeSweep, testing::Range(1, kBossCount + 1));

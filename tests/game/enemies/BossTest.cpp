@@ -249,6 +249,9 @@ TEST_F(EnemyTest, ABossModeFightHasNoDialogues) {
     hitBossDownTo(-1);
     EXPECT_NEAR(secondsUntil([] { return gamelayer->isWon(); }), 1, kOneStep);
     EXPECT_FALSE(mBoss);
+    // Time to collect the coins, as after a boss level, before the hero stands by and flies off.
+    mHero->heroAction(Hero::ActionState::Attack);
+    EXPECT_NEAR(secondsUntil([] { return mHero->mActionState == Hero::ActionState::Standby; }), 4, kOneStep);
     until("BossWinLayer", 15);
 }
 

@@ -32,6 +32,12 @@ protected:
         return texts;
     }
 
+    /// Coin, rampage and transformation level.
+    static std::vector<int> abilityLevels() {
+        return {getDataByKey(KEY_COIN_LEVEL), getDataByKey(KEY_RAMPAGE_LEVEL),
+                getDataByKey(KEY_TRANSFORM_LEVEL)};
+    }
+
     static std::vector<float> bars() {
         std::vector<float> percentages;
         for (const ProgressBar* bar : findAll<ProgressBar>()) percentages.push_back(bar->percentage());
@@ -52,6 +58,7 @@ TEST_F(UpgradeTest, EveryLevelCostsItsPriceAndRaisesTheAttackAndTwoAbilities) {
     for (int level = 1; level <= 50; ++level) {
         SCOPED_TRACE(level);
         const auto before = storedAbilities();
+        const std::vector<int> levelsBefore = abilityLevels();
         EXPECT_TRUE(findLabel(std::to_string(priceOf(level))));
 
         saveDataByKeyValue(KEY_COINS, priceOf(level) - 1);
@@ -65,9 +72,10 @@ TEST_F(UpgradeTest, EveryLevelCostsItsPriceAndRaisesTheAttackAndTwoAbilities) {
         ASSERT_EQ(upgradeLevel(), level);
         EXPECT_EQ(getDataByKey(KEY_COINS), 0);
         EXPECT_EQ(attackLevel(), level);
-        EXPECT_EQ(getDataByKey(KEY_COIN_LEVEL) + getDataByKey(KEY_RAMPAGE_LEVEL) +
-                      getDataByKey(KEY_TRANSFORM_LEVEL),
-                  2 * level);
+        // The coins, the rampage and the transformation take turns to stay where they were.
+        std::vector<int> rises = abilityLevels();
+        for (std::size_t i = 0; i < rises.size(); ++i) rises[i] -= levelsBefore[i];
+        EXPECT_THAT(rises, ElementsAre(int{level % 3 != 0}, int{level % 3 != 2}, int{level % 3 != 1}));
         EXPECT_TRUE(findLabel("当前等级lv." + std::to_string(level)));
     }
 
