@@ -1,6 +1,7 @@
 // Every special attack, by a boss that has it.
 #include "EnemyTest.h"
 #include "enemies/BossLaserBullet.h"
+#include "enemies/BossSpecialBullet.h"
 #include "enemies/BossWeapon.h"
 #include "enemies/ExplosionBullets.h"
 #include "enemies/MonsterBullet.h"
@@ -183,6 +184,57 @@ TEST_F(SpecialAttackFixture, NoBeamHurtsBeyondItsPicture) {
             EXPECT_TRUE(std::ranges::any_of(laser->children(), isRod));
         }
         secondsUntil([] { return !isBossHeld() && !isOnStage("BossLaserBullet"); });
+    }
+}
+
+TEST_F(SpecialAttackFixture, NoBarHurtsBeyondItsPictureNotEvenWhileItGrows) {
+    constexpr float kShake = 2;
+    meetIdleBoss(1);
+    for (const int id : {1, 2, 6}) {
+        SCOPED_TRACE(id);
+        mBoss->bSpecialBullets({.SpecialAttackId = id, .SpecialAttackNum = 1, .duration = 1});
+        int growing = 0;
+        secondsUntil([&] {
+            for (const BossSpecialBullet* bar : findAll<BossSpecialBullet>()) {
+                const Rect drawn = bar->children().front()->worldBox();
+                const Rect room = Rect::around(drawn.center(), {drawn.width + 2 * kShake, drawn.height});
+                const Rect box = bar->coolideRect();
+                EXPECT_TRUE(room.contains({box.x, box.y}) && room.contains({box.right(), box.top()}));
+                growing += bar->children().front()->scaleX() < 0.5f;
+            }
+            return !isBossHeld() && !isOnStage("BossSpecialBullet");
+        });
+        EXPECT_EQ(growing > 0, id != 6);
+    }
+}
+
+TEST_F(SpecialAttackFixture, AShockWaveMarkerShowsWhileItGrowsAndItsBoltFallsFromIt) {
+    meetIdleBoss(1);
+    for (const int id : {2, 6}) {
+        SCOPED_TRACE(id);
+        mBoss->bSpecialBullets({.SpecialAttackId = id, .duration = 0.1});
+        const std::string picture = formatted("special_%d_1.png", id);
+        const auto marker = [&]() -> Sprite* {
+            for (Node* node : playtest::allNodes()) {
+                auto* sprite = dynamic_cast<Sprite*>(node);
+                if (sprite && sprite->frame() && sprite->frame()->name() == picture) return sprite;
+            }
+            return nullptr;
+        };
+        secondsUntil(marker);
+        Point place;
+        int shown = 0;
+        while (const Sprite* mark = marker()) {
+            place = mark->worldPosition();
+            shown += mark->isVisible() && mark->opacity() == Node::kOpaque && mark->scaleX() > 0;
+            step();
+        }
+        EXPECT_GE(shown * kStepSeconds, 0.2 - kOneStep);
+        ASSERT_EQ(findAll<BossSpecialBullet>().size(), 1);
+        const Point bolt = find<BossSpecialBullet>()->position();
+        EXPECT_EQ(bolt.x, place.x);
+        EXPECT_NEAR(bolt.y, place.y, 20) << "at most one step's fall below it";
+        secondsUntil([] { return !isBossHeld() && !isOnStage("BossSpecialBullet"); });
     }
 }
 
