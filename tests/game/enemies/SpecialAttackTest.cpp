@@ -187,22 +187,25 @@ TEST_F(SpecialAttackFixture, NoBeamHurtsBeyondItsPicture) {
     }
 }
 
-TEST_F(SpecialAttackFixture, NoBarHurtsBeyondItsPictureNotEvenWhileItGrows) {
+TEST_F(SpecialAttackFixture, NoBarOrBlastHurtsBeyondItsPictureNotEvenWhileItGrows) {
     constexpr float kShake = 2;
     meetIdleBoss(1);
-    for (const int id : {1, 2, 6}) {
+    for (const int id : {1, 2, 6, 4, 8, 9, 12}) {
         SCOPED_TRACE(id);
         mBoss->bSpecialBullets({.SpecialAttackId = id, .SpecialAttackNum = 1, .duration = 1});
         int growing = 0;
         secondsUntil([&] {
-            for (const BossSpecialBullet* bar : findAll<BossSpecialBullet>()) {
-                const Rect drawn = bar->children().front()->worldBox();
+            for (const BossWeapon* weapon : findAll<BossWeapon>()) {
+                const Rect box = weapon->coolideRect();
+                if (box.width == 0) continue;
+                // A bar's picture, or a bomb's blast.
+                const Node& picture = *weapon->children().back();
+                const Rect drawn = picture.worldBox();
                 const Rect room = Rect::around(drawn.center(), {drawn.width + 2 * kShake, drawn.height});
-                const Rect box = bar->coolideRect();
                 EXPECT_TRUE(room.contains({box.x, box.y}) && room.contains({box.right(), box.top()}));
-                growing += bar->children().front()->scaleX() < 0.5f;
+                growing += picture.scaleX() < 0.6f;
             }
-            return !isBossHeld() && !isOnStage("BossSpecialBullet");
+            return !isBossHeld() && !isOnStage("BossSpecialBullet") && !isOnStage("ExplosionBullets");
         });
         EXPECT_EQ(growing > 0, id != 6);
     }
@@ -262,8 +265,10 @@ TEST_F(SpecialAttackFixture, AnImpactBombMarksWhereItWillBurst) {
         return liveWeapon();
     };
     EXPECT_NEAR(secondsUntil(burstsOnItsMark), 0.5, kOneStep);
-    EXPECT_EQ(liveWeapon()->coolideRect().size(), mark->contentSize());
     EXPECT_THAT(liveWeapon()->position(), IsAt(320, 320));
+    EXPECT_NEAR(secondsUntil([&] { return liveWeapon()->coolideRect().size() == mark->contentSize(); }), 0.3,
+                kOneStep)
+        << "the blast grows to fill its mark";
 }
 
 TEST_F(SpecialAttackFixture, ARingBombIsHarmlessUntilItBurstsIntoTwelveBullets) {
@@ -273,8 +278,8 @@ TEST_F(SpecialAttackFixture, ARingBombIsHarmlessUntilItBurstsIntoTwelveBullets) 
     const WeakPtr<ExplosionBullets> bomb = find<ExplosionBullets>();
     const double flight = distance(mBoss->position(), {320, 320}) / 1000;
     EXPECT_NEAR(secondsUntil(liveWeapon), flight + 1.5, 2 * kOneStep);
-    EXPECT_EQ(bomb->coolideRect().size(), (Size{180, 180}));
     EXPECT_NEAR(secondsUntil([] { return isOnStage("MonsterBullet"); }), 0.3, kOneStep);
+    EXPECT_EQ(bomb->coolideRect().size(), (Size{180, 180}));
     EXPECT_EQ(findAll<MonsterBullet>().size(), 12);
     EXPECT_THAT(find<MonsterBullet>()->position(), IsAt(320, 320));
 }
