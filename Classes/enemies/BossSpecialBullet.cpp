@@ -18,8 +18,11 @@ constexpr float kShakeSeconds = 0.1f;
 }  // namespace
 
 BossSpecialBullet::BossSpecialBullet(const Setup& setup)
-    : BossWeapon(setup.damage, setup.hitSize), mFallSpeed(setup.fallSpeed) {
-    Sprite* picture = Sprite::createWithFrame(formatted("special_%d_2.png", static_cast<int>(setup.attack)));
+    : BossWeapon(setup.damage, setup.hitSize),
+      mFallSpeed(setup.fallSpeed),
+      mFullScale(setup.scale),
+      mPicture(Sprite::createWithFrame(formatted("special_%d_2.png", static_cast<int>(setup.attack)))) {
+    Sprite* picture = mPicture.get();
     picture->setScale(setup.grows ? kFirstScale : setup.scale);
     if (setup.grows) picture->runAction(scaleTo(kGrowSeconds, setup.scale));
     if (setup.shakes) {

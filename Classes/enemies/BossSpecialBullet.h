@@ -11,7 +11,7 @@ public:
     struct Setup {
         SpecialAttack attack;  ///< Numbers the picture.
         bool shakes = false;
-        bool grows = false;  ///< The picture does, from a tenth of its size. The hit box is whole at once.
+        bool grows = false;  ///< The picture does, from a tenth of its size, and its hit box with it.
         float scale = 1;
         int damage;
         Size hitSize;
@@ -24,7 +24,8 @@ public:
 
     explicit BossSpecialBullet(const Setup& setup);
 
-    Rect coolideRect() const override { return boxAroundPosition(); }
+    /// Only what is drawn hurts: a growing bar's box grows with its picture.
+    Rect coolideRect() const override { return boxAroundPosition(mPicture->scaleX() / mFullScale); }
     bool isActive() const override { return false; }
 
 private:
@@ -34,6 +35,8 @@ private:
     }
 
     float mFallSpeed;
+    float mFullScale;
+    RefPtr<Sprite> mPicture;
 };
 
 }  // namespace lw::game

@@ -22,7 +22,10 @@ public:
 protected:
     BossWeapon(int damage, Size hitSize) : mBulletDamage(damage), mHitSize(hitSize) { scheduleUpdate(); }
 
-    Rect boxAroundPosition() const { return Rect::around(position(), mHitSize); }
+    /// Its hit box, or a share of it, centred on where it is.
+    Rect boxAroundPosition(float share = 1) const {
+        return Rect::around(position(), {mHitSize.width * share, mHitSize.height * share});
+    }
 
     /// Once a step, before the hit test.
     virtual void bBulletMovement() {}

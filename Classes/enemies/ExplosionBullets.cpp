@@ -1,5 +1,6 @@
 #include "enemies/ExplosionBullets.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/CollisionLayer.h"
@@ -70,7 +71,8 @@ std::string ExplosionBullets::frameName(int number) const {
 }
 
 Rect ExplosionBullets::coolideRect() const {
-    return mBombSprite ? Rect{} : boxAroundPosition();
+    if (!mBlastSprite) return {};
+    return boxAroundPosition(std::min(mBlastSprite->scaleX(), 1.0f));
 }
 
 void ExplosionBullets::throwAt(Point target) {
@@ -116,7 +118,8 @@ void ExplosionBullets::addRays() {
 
 void ExplosionBullets::explosionAnimation() {
     std::exchange(mBombSprite, nullptr)->removeFromParent();
-    Sprite* blast = Sprite::createWithFrame(frameName(blastFrameOf(mSetup.kind)));
+    mBlastSprite = Sprite::createWithFrame(frameName(blastFrameOf(mSetup.kind)));
+    Sprite* blast = mBlastSprite.get();
     blast->setScale(0.5f);
     addChild(blast);
 

@@ -30,7 +30,7 @@ public:
     /// Flies from where it is to `target`, and goes off there.
     void throwAt(Point target);
 
-    /// Empty until it bursts.
+    /// Empty until it bursts; then as large as its blast is drawn, up to its full size.
     Rect coolideRect() const override;
     bool isActive() const override { return false; }
 
@@ -50,7 +50,8 @@ private:
 
     Setup mSetup;
     Volley mRing;
-    RefPtr<Sprite> mBombSprite;  // null once it has burst
+    RefPtr<Sprite> mBombSprite;   // null once it has burst
+    RefPtr<Sprite> mBlastSprite;  // null until then
 };
 
 }  // namespace lw::game

@@ -154,6 +154,7 @@ Point MadeBossSpecialBullet::randomlyGeneratedOneSmallCrossAvailableLocation() {
 
 void MadeBossSpecialBullet::teleportAnd(Action* afterwards) {
     if (!canContinue()) {
+        if (mBoss) mBoss->body().setOpacity(Node::kOpaque);
         stopMaking();
         return;
     }

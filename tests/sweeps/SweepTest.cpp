@@ -1,5 +1,7 @@
 // With revive items to spare, the pilot takes every hero through every level and wins every boss-mode fight.
 // Nothing may stall, and no resource may be missing.
+#include <iostream>
+
 #include "Menus.h"
 #include "core/Log.h"
 #include "core/Step.h"
@@ -23,7 +25,13 @@ protected:
         const int upgradeLevel = 4 + level * 2 / 3;
         saveDataByKeyValue(KEY_UPGRADE_LEVEL, 0);
         enterLevel(*this, {level, heroNamed(GetParam()), upgradeLevel, kRevives});
-        ASSERT_EQ(playBattle(*this, kStallSeconds).outcome, Outcome::Won);
+        const playtest::Flight flight = playBattle(*this, kStallSeconds);
+        ASSERT_EQ(flight.outcome, Outcome::Won);
+        // How hard it was, for whoever tunes the content.
+        std::cout << formatted(
+            "level %d, %s: won in %.0f s, %.0f s of them against the boss, %d hits, %d revives\n", level,
+            GetParam(), flight.steps * kStepSeconds, flight.bossSteps * kStepSeconds, flight.hits,
+            kRevives - getDataByKey(KEY_REVIVE_ITEMS));
         EXPECT_EQ(getStringDataByKey(KEY_HERO_NAME), GetParam());
         EXPECT_EQ(getDataByKey(KEY_LEVELS_CLEARED), level);
         EXPECT_THAT(package().missing(), testing::IsEmpty());

@@ -1,6 +1,7 @@
 // Every special attack, by a boss that has it.
 #include "EnemyTest.h"
 #include "enemies/BossLaserBullet.h"
+#include "enemies/BossSpecialBullet.h"
 #include "enemies/BossWeapon.h"
 #include "enemies/ExplosionBullets.h"
 #include "enemies/MonsterBullet.h"
@@ -186,6 +187,60 @@ TEST_F(SpecialAttackFixture, NoBeamHurtsBeyondItsPicture) {
     }
 }
 
+TEST_F(SpecialAttackFixture, NoBarOrBlastHurtsBeyondItsPictureNotEvenWhileItGrows) {
+    constexpr float kShake = 2;
+    meetIdleBoss(1);
+    for (const int id : {1, 2, 6, 4, 8, 9, 12}) {
+        SCOPED_TRACE(id);
+        mBoss->bSpecialBullets({.SpecialAttackId = id, .SpecialAttackNum = 1, .duration = 1});
+        int growing = 0;
+        secondsUntil([&] {
+            for (const BossWeapon* weapon : findAll<BossWeapon>()) {
+                const Rect box = weapon->coolideRect();
+                if (box.width == 0) continue;
+                // A bar's picture, or a bomb's blast.
+                const Node& picture = *weapon->children().back();
+                const Rect drawn = picture.worldBox();
+                const Rect room = Rect::around(drawn.center(), {drawn.width + 2 * kShake, drawn.height});
+                EXPECT_TRUE(room.contains({box.x, box.y}) && room.contains({box.right(), box.top()}));
+                growing += picture.scaleX() < 0.6f;
+            }
+            return !isBossHeld() && !isOnStage("BossSpecialBullet") && !isOnStage("ExplosionBullets");
+        });
+        EXPECT_EQ(growing > 0, id != 6);
+    }
+}
+
+TEST_F(SpecialAttackFixture, AShockWaveMarkerShowsWhileItGrowsAndItsBoltFallsFromIt) {
+    meetIdleBoss(1);
+    for (const int id : {2, 6}) {
+        SCOPED_TRACE(id);
+        mBoss->bSpecialBullets({.SpecialAttackId = id, .duration = 0.1});
+        const std::string picture = formatted("special_%d_1.png", id);
+        const auto marker = [&]() -> Sprite* {
+            for (Node* node : playtest::allNodes()) {
+                auto* sprite = dynamic_cast<Sprite*>(node);
+                if (sprite && sprite->frame() && sprite->frame()->name() == picture) return sprite;
+            }
+            return nullptr;
+        };
+        secondsUntil(marker);
+        Point place;
+        int shown = 0;
+        while (const Sprite* mark = marker()) {
+            place = mark->worldPosition();
+            shown += mark->isVisible() && mark->opacity() == Node::kOpaque && mark->scaleX() > 0;
+            step();
+        }
+        EXPECT_GE(shown * kStepSeconds, 0.2 - kOneStep);
+        ASSERT_EQ(findAll<BossSpecialBullet>().size(), 1);
+        const Point bolt = find<BossSpecialBullet>()->position();
+        EXPECT_EQ(bolt.x, place.x);
+        EXPECT_NEAR(bolt.y, place.y, 20) << "at most one step's fall below it";
+        secondsUntil([] { return !isBossHeld() && !isOnStage("BossSpecialBullet"); });
+    }
+}
+
 TEST_F(SpecialAttackFixture, ACrossGoesThroughItsMark) {
     meetIdleBoss(6);
     gamelayer->mGrandCrossLocationVector = gamelayer->mSmallCrossLocationVector = {{{10, 20}, true}};
@@ -210,8 +265,10 @@ TEST_F(SpecialAttackFixture, AnImpactBombMarksWhereItWillBurst) {
         return liveWeapon();
     };
     EXPECT_NEAR(secondsUntil(burstsOnItsMark), 0.5, kOneStep);
-    EXPECT_EQ(liveWeapon()->coolideRect().size(), mark->contentSize());
     EXPECT_THAT(liveWeapon()->position(), IsAt(320, 320));
+    EXPECT_NEAR(secondsUntil([&] { return liveWeapon()->coolideRect().size() == mark->contentSize(); }), 0.3,
+                kOneStep)
+        << "the blast grows to fill its mark";
 }
 
 TEST_F(SpecialAttackFixture, ARingBombIsHarmlessUntilItBurstsIntoTwelveBullets) {
@@ -221,8 +278,8 @@ TEST_F(SpecialAttackFixture, ARingBombIsHarmlessUntilItBurstsIntoTwelveBullets) 
     const WeakPtr<ExplosionBullets> bomb = find<ExplosionBullets>();
     const double flight = distance(mBoss->position(), {320, 320}) / 1000;
     EXPECT_NEAR(secondsUntil(liveWeapon), flight + 1.5, 2 * kOneStep);
-    EXPECT_EQ(bomb->coolideRect().size(), (Size{180, 180}));
     EXPECT_NEAR(secondsUntil([] { return isOnStage("MonsterBullet"); }), 0.3, kOneStep);
+    EXPECT_EQ(bomb->coolideRect().size(), (Size{180, 180}));
     EXPECT_EQ(findAll<MonsterBullet>().size(), 12);
     EXPECT_THAT(find<MonsterBullet>()->position(), IsAt(320, 320));
 }
