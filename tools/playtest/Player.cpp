@@ -66,6 +66,18 @@ void Player::restart() {
     launch();
 }
 
+void Player::relaunchAfterKill() {
+    // A quitting game still saves what its screens store as they close; a killed one does not.
+    const fs::path save = mOptions.saveDirectory;
+    const fs::path left = save.string() + ".left";
+    fs::remove_all(left);
+    fs::copy(save, left, fs::copy_options::recursive);
+    mEngine.reset();
+    fs::remove_all(save);
+    fs::rename(left, save);
+    launch();
+}
+
 void Player::step(int count) {
     for (; count > 0; --count, ++mSteps) mEngine->step();
 }

@@ -42,6 +42,9 @@ public:
 
     /// Quits, and launches the game again on the same save.
     void restart();
+    /// Ends the game as a kill would, keeping only what it has saved by the end of the last step, and
+    /// launches it again on that.
+    void relaunchAfterKill();
 
     // Time, in seconds of the game.
 

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "battle/DropObjects.h"
+#include "enemies/Monster.h"
 #include "menus/NewbieGuide.h"
 #include "support/NewPlayerTest.h"
 #include "ui/Button.h"
@@ -33,12 +34,21 @@ protected:
         if (front() == "GuideLayer") mGifts.push_back(getDataByKey(KEY_GUIDE_STAGE));
         if (!isTaught()) return;
         mSteps.push_back(tutorialStep());
+        if (tutorialStep() == kArrowOverMonster) expectArrowAtMonster();
         if (tutorialStep() == kArrowOverPowerUp) expectArrowAtPowerUp();
         if (kButtonMeant.contains(tutorialStep())) expectPointerOn(kButtonMeant.at(tutorialStep()));
     }
 
+    static float arrowX() { return find<NewbieGuide>()->children().front()->position().x; }
+
+    static void expectArrowAtMonster() {
+        const float arrow = arrowX();
+        EXPECT_TRUE(std::ranges::any_of(
+            findAll<Monster>(), [arrow](const Monster* monster) { return monster->position().x == arrow; }));
+    }
+
     static void expectArrowAtPowerUp() {
-        const float arrow = find<NewbieGuide>()->children().front()->position().x;
+        const float arrow = arrowX();
         EXPECT_TRUE(std::ranges::any_of(findAll<DropObjects>(), [arrow](const DropObjects* drop) {
             return drop->getObjectIndex() == static_cast<int>(DropKind::PowerUp) &&
                    drop->position().x == arrow;
