@@ -126,6 +126,7 @@ void expectSoundWaves(const ContentLists& data) {
         const auto entries = required(data.mMonsterGroupConfigVector, wave.PowerfulMonsterS);
         EXPECT_GT(std::ranges::count(entries, 0, &MonsterGroupConfig::playingTime), 0);
         if (!wave.isSummonMOBS) continue;
+        EXPECT_GT(wave.cooldownTime, 0) << "it would draw every step";
         expectEntersWithin(data, wave.PowerfulMonsterS, wave.cooldownTime);
         for (const auto& member : required(data.mOrdinaryMonsterConfigVector, wave.OrdinaryMonsterGroupId)) {
             expectEntersWithin(data, member.groupKey, wave.cooldownTime);

@@ -118,6 +118,20 @@ TEST(LoadData, AddsUpTheTicksOfEachPoolAndCutsFractions) {
     EXPECT_THAT(data.mMonsterBulletBGConfigVector, ElementsAre(Field(&MonsterBulletBGConfig::radian, 292)));
 }
 
+TEST(LoadData, ReadsEachBossBulletGroupOnceAndCutsFractionsOfHeadings) {
+    LoadData data;
+    data.judgeBossBulletGroupIfThereIsA("BS8");
+    const auto rows = data.mBossBulletGroupConfigVector;
+    data.judgeBossBulletGroupIfThereIsA("BS8");
+    EXPECT_EQ(data.mBossBulletGroupConfigVector.size(), rows.size());
+    EXPECT_THAT(rows.at(1), FieldsAre("BS8", 10, testing::_, 1.2));
+
+    data.readBossBulletBGJson(true, "BBB35");
+    EXPECT_EQ(findRow(data.mBossBulletBGConfigVector, "BBB35")->radian, 262);
+    data.readBossBulletBGJson(true, "BBB135");
+    EXPECT_EQ(findRow(data.mBossBulletBGConfigVector, "BBB135")->SpecialBullets, 1);
+}
+
 TEST(LoadData, LoadsTheBombPackageOnce) {
     LoadData data;
     data.judgeIfThereIsAExplosionBullets();
