@@ -195,6 +195,8 @@ void expectSoundBoss(LoadData data) {
         SCOPED_TRACE(formatted("special attack %d", band.SpecialAttackId));
         EXPECT_LT(band.RegionalTrough, band.RegionalPeak);
         if (band.SpecialAttackId == 1 || band.SpecialAttackId == 3) {
+            // These two run as many times as their count says, and should come back at least once. At 0
+            // they would never end.
             EXPECT_GE(band.SpecialAttackNum, 2);
         } else {
             EXPECT_GT(band.duration, 0);
