@@ -88,6 +88,17 @@ TEST(LoadData, StoresEachKeyOnceWhereItIsFirstReached) {
         EXPECT_EQ(keyRuns(data.mMonsterGroupConfigVector), groups);
         EXPECT_EQ(column(data.mMonsterPackageConfigVector, &MonsterPackageConfig::key), packages);
         EXPECT_EQ(column(data.mPropsConfigVector, &PropsConfig::key), drops);
+
+        // Bullet patterns as the monsters reach them; the bombs' ring too, where a monster brings it.
+        std::vector<std::string> patterns;
+        for (const auto& type : data.mMonsterElementConfigVector) {
+            if (type.isExplosionBullets) appendOnce(patterns, type.ExplosionBulletsId);
+            for (const auto& step : rowsOf(data.mMonsterBulletPoolConfigVector, type.bulletType)) {
+                for (const auto& shot : rowsOf(data.mMonsterShootConfigVector, step.bulletGroupId))
+                    appendOnce(patterns, shot.shootType);
+            }
+        }
+        EXPECT_EQ(column(data.mMonsterBulletBGConfigVector, &MonsterBulletBGConfig::key), patterns);
     }
 }
 
