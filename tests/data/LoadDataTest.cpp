@@ -74,19 +74,32 @@ TEST(LoadData, StoresEachKeyOnceWhereItIsFirstReached) {
         data.loadLevelData(level, kWindow);
         EXPECT_THAT(data.mLevelConfigVector, ElementsAre(Field(&LevelConfig::levelID, level)));
 
-        std::vector<std::string> groups, packages, drops;
+        std::vector<std::string> groups, packages, entrances, loops, types, pools, drops;
         for (const auto& wave : data.mLeaderMonsterConfigVector) {
             for (const auto& member : rowsOf(data.mOrdinaryMonsterConfigVector, wave.OrdinaryMonsterGroupId))
                 appendOnce(groups, member.groupKey);
             appendOnce(groups, wave.PowerfulMonsterS);
         }
-        for (const auto& entry : data.mMonsterGroupConfigVector) appendOnce(packages, entry.monsterPackage);
+        for (const auto& entry : data.mMonsterGroupConfigVector) {
+            appendOnce(packages, entry.monsterPackage);
+            if (!entry.enterAnimation.empty()) appendOnce(entrances, entry.enterAnimation);
+            if (entry.routePath == kPatrolPathKind)
+                appendOnce(loops, std::string(LEADERMONSTER_PATH.at(entry.route - 1)));
+        }
+        for (const auto& package : data.mMonsterPackageConfigVector) appendOnce(types, package.monster);
+        for (const auto& type : data.mMonsterElementConfigVector) {
+            if (!type.bulletType.empty()) appendOnce(pools, type.bulletType);
+        }
         for (const auto& phase : data.mBossConfigVector) appendOnce(drops, phase.drop);
         for (const auto& type : data.mMonsterElementConfigVector) {
             if (!type.drop.empty()) appendOnce(drops, type.drop);
         }
         EXPECT_EQ(keyRuns(data.mMonsterGroupConfigVector), groups);
         EXPECT_EQ(column(data.mMonsterPackageConfigVector, &MonsterPackageConfig::key), packages);
+        EXPECT_EQ(keyRuns(data.mMonsterEnterAniamtionConfigVector), entrances);
+        EXPECT_EQ(keyRuns(data.mMonsterPathFifthConfigVector), loops);
+        EXPECT_EQ(column(data.mMonsterElementConfigVector, &MonsterElementConfig::key), types);
+        EXPECT_EQ(keyRuns(data.mMonsterBulletPoolConfigVector), pools);
         EXPECT_EQ(column(data.mPropsConfigVector, &PropsConfig::key), drops);
 
         // Bullet patterns as the monsters reach them; the bombs' ring too, where a monster brings it.
