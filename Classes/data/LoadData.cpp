@@ -16,6 +16,7 @@ void LoadData::loadLevelData(int level, Size window) {
     cleanVectorData();
     readCommonTables(window);
     readLevelDataJson(LEVEL_MODE[std::clamp(level, 1, kLevelCount) - 1]);
+    loadRingOfBombs();
 }
 
 void LoadData::readLevelDataJson(std::string_view document) {

@@ -97,6 +97,8 @@ public:
 private:
     /// The tables that every battle has, whatever its level.
     void readCommonTables(Size window);
+    /// The bullets into which the bombs of a boss's ring attack burst, unless a monster has brought them.
+    void loadRingOfBombs();
 
     int mBulletPoolTotal = 0;  ///< Ticks so far in the pool being read.
 };

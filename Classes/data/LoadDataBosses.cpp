@@ -68,6 +68,7 @@ void LoadData::loadBossModeData(int boss, int difficulty, Size window) {
     if (const auto documents = numbered(modes, boss, "boss")) {
         readBossLevelDataJson((*documents)[std::clamp(difficulty, 1, kDifficultyCount) - 1]);
     }
+    loadRingOfBombs();
 }
 
 void LoadData::readBossLevelDataJson(std::string_view document) {
@@ -149,9 +150,15 @@ void LoadData::readBossSpecialAttackJson() {
             .duration = row["duration"].number(),
             .isAvailable = true,
         });
-        if (mBossSpecialAttackConfigVector.back().SpecialAttackId == kRingBombAttack)
-            judgeBulletBackageIfThereIsA(kRingPackage);
     }
+}
+
+void LoadData::loadRingOfBombs() {
+    const auto rings = [](const BossSpecialAttackConfig& band) {
+        return band.SpecialAttackId == kRingBombAttack;
+    };
+    if (std::ranges::any_of(mBossSpecialAttackConfigVector, rings))
+        judgeBulletBackageIfThereIsA(kRingPackage);
 }
 
 void LoadData::readBossSummonMonsterJson(const std::string& key) {

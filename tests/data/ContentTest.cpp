@@ -126,6 +126,7 @@ void expectSoundWaves(const ContentLists& data) {
         const auto entries = required(data.mMonsterGroupConfigVector, wave.PowerfulMonsterS);
         EXPECT_GT(std::ranges::count(entries, 0, &MonsterGroupConfig::playingTime), 0);
         if (!wave.isSummonMOBS) continue;
+        EXPECT_GT(wave.cooldownTime, 0) << "it would draw every step";
         expectEntersWithin(data, wave.PowerfulMonsterS, wave.cooldownTime);
         for (const auto& member : required(data.mOrdinaryMonsterConfigVector, wave.OrdinaryMonsterGroupId)) {
             expectEntersWithin(data, member.groupKey, wave.cooldownTime);
@@ -194,6 +195,8 @@ void expectSoundBoss(LoadData data) {
         SCOPED_TRACE(formatted("special attack %d", band.SpecialAttackId));
         EXPECT_LT(band.RegionalTrough, band.RegionalPeak);
         if (band.SpecialAttackId == 1 || band.SpecialAttackId == 3) {
+            // These two run as many times as their count says, and should come back at least once. At 0
+            // they would never end.
             EXPECT_GE(band.SpecialAttackNum, 2);
         } else {
             EXPECT_GT(band.duration, 0);

@@ -74,20 +74,44 @@ TEST(LoadData, StoresEachKeyOnceWhereItIsFirstReached) {
         data.loadLevelData(level, kWindow);
         EXPECT_THAT(data.mLevelConfigVector, ElementsAre(Field(&LevelConfig::levelID, level)));
 
-        std::vector<std::string> groups, packages, drops;
+        std::vector<std::string> groups, packages, entrances, loops, types, pools, drops;
         for (const auto& wave : data.mLeaderMonsterConfigVector) {
             for (const auto& member : rowsOf(data.mOrdinaryMonsterConfigVector, wave.OrdinaryMonsterGroupId))
                 appendOnce(groups, member.groupKey);
             appendOnce(groups, wave.PowerfulMonsterS);
         }
-        for (const auto& entry : data.mMonsterGroupConfigVector) appendOnce(packages, entry.monsterPackage);
+        for (const auto& entry : data.mMonsterGroupConfigVector) {
+            appendOnce(packages, entry.monsterPackage);
+            if (!entry.enterAnimation.empty()) appendOnce(entrances, entry.enterAnimation);
+            if (entry.routePath == kPatrolPathKind)
+                appendOnce(loops, std::string(LEADERMONSTER_PATH.at(entry.route - 1)));
+        }
+        for (const auto& package : data.mMonsterPackageConfigVector) appendOnce(types, package.monster);
+        for (const auto& type : data.mMonsterElementConfigVector) {
+            if (!type.bulletType.empty()) appendOnce(pools, type.bulletType);
+        }
         for (const auto& phase : data.mBossConfigVector) appendOnce(drops, phase.drop);
         for (const auto& type : data.mMonsterElementConfigVector) {
             if (!type.drop.empty()) appendOnce(drops, type.drop);
         }
         EXPECT_EQ(keyRuns(data.mMonsterGroupConfigVector), groups);
         EXPECT_EQ(column(data.mMonsterPackageConfigVector, &MonsterPackageConfig::key), packages);
+        EXPECT_EQ(keyRuns(data.mMonsterEnterAniamtionConfigVector), entrances);
+        EXPECT_EQ(keyRuns(data.mMonsterPathFifthConfigVector), loops);
+        EXPECT_EQ(column(data.mMonsterElementConfigVector, &MonsterElementConfig::key), types);
+        EXPECT_EQ(keyRuns(data.mMonsterBulletPoolConfigVector), pools);
         EXPECT_EQ(column(data.mPropsConfigVector, &PropsConfig::key), drops);
+
+        // Bullet patterns as the monsters reach them; the bombs' ring too, where a monster brings it.
+        std::vector<std::string> patterns;
+        for (const auto& type : data.mMonsterElementConfigVector) {
+            if (type.isExplosionBullets) appendOnce(patterns, type.ExplosionBulletsId);
+            for (const auto& step : rowsOf(data.mMonsterBulletPoolConfigVector, type.bulletType)) {
+                for (const auto& shot : rowsOf(data.mMonsterShootConfigVector, step.bulletGroupId))
+                    appendOnce(patterns, shot.shootType);
+            }
+        }
+        EXPECT_EQ(column(data.mMonsterBulletBGConfigVector, &MonsterBulletBGConfig::key), patterns);
     }
 }
 
@@ -116,6 +140,20 @@ TEST(LoadData, AddsUpTheTicksOfEachPoolAndCutsFractions) {
                 ElementsAre(20, 45, 35, 70));
     data.readMonsterBulletBGJson(false, "BB23");
     EXPECT_THAT(data.mMonsterBulletBGConfigVector, ElementsAre(Field(&MonsterBulletBGConfig::radian, 292)));
+}
+
+TEST(LoadData, ReadsEachBossBulletGroupOnceAndCutsFractionsOfHeadings) {
+    LoadData data;
+    data.judgeBossBulletGroupIfThereIsA("BS8");
+    const auto rows = data.mBossBulletGroupConfigVector;
+    data.judgeBossBulletGroupIfThereIsA("BS8");
+    EXPECT_EQ(data.mBossBulletGroupConfigVector.size(), rows.size());
+    EXPECT_THAT(rows.at(1), FieldsAre("BS8", 10, testing::_, 1.2));
+
+    data.readBossBulletBGJson(true, "BBB35");
+    EXPECT_EQ(findRow(data.mBossBulletBGConfigVector, "BBB35")->radian, 262);
+    data.readBossBulletBGJson(true, "BBB135");
+    EXPECT_EQ(findRow(data.mBossBulletBGConfigVector, "BBB135")->SpecialBullets, 1);
 }
 
 TEST(LoadData, LoadsTheBombPackageOnce) {

@@ -142,9 +142,12 @@ TEST_F(LevelManagerTest, MembersStillWaitingAtTheEndNeverAppear) {
 }
 
 TEST_F(LevelManagerTest, AnUnknownPackageOrSetSpawnsNothing) {
+    testing::internal::CaptureStderr();
     play({escorted("unknown", 0.5f, "no set")});
     wait(2);
     EXPECT_FALSE(isOnStage("Monster"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::AllOf(testing::HasSubstr("package \"none\""), testing::HasSubstr("set \"no set\"")));
 }
 
 TEST_F(LevelManagerTest, TheTutorialStopsForTheFirstMonsterAndInTheThirdWaveFromTheEnd) {

@@ -1,6 +1,7 @@
 // One monster at a time: its path, its fire and its end.
 #include "EnemyTest.h"
 #include "battle/WarningArea.h"
+#include "data/LoadData.h"
 #include "enemies/MonsterBullet.h"
 #include "enemies/MonsterPath.h"
 #include "shell/Sounds.h"
@@ -54,6 +55,16 @@ protected:
         }
         monster->destroy();
         return fired;
+    }
+
+    /// Gives the monsters to come a pool that fires one bead at once and every 3.5 s.
+    void arm() {
+        gamelayer->mMonsterBulletPoolConfigVector = {{35, "pool", "G"}};
+        gamelayer->mMonsterShootConfigVector = {{"G", 0, "one"}};
+        gamelayer->mMonsterBulletBGConfigVector = {
+            {.key = "one", .bulletCoding = "bead", .bulletNumber = 1, .bulletGroup = 1}};
+        gamelayer->mMonsterBulletElementConfigVector = {{.key = "bead", .picID = 1, .FpsNumber = 1}};
+        mType.bulletType = "pool";
     }
 
     MonsterElementConfig mType{
@@ -122,16 +133,37 @@ TEST_F(MonsterTest, FallsAllTheWayInItsHeightOverSixtySeconds) {
     EXPECT_THAT(monster->position(), IsAt(160, start + (end - start) * 10 / (start / 60)));
 }
 
-TEST_F(MonsterTest, WalksInAndPatrolsForEver) {
-    gamelayer->mMonsterEnterAniamtionConfigVector = {{"in", 10, 75, 0}, {"in", 10, 50, 800}};
-    gamelayer->mMonsterPathFifthConfigVector = {
-        {"path1", 5, 50, 2}, {"path1", 17.5f, 50, 5}, {"path1", 10, 50, 3}};
-    const auto monster = send({.route = 1, .routePath = 5, .enterAnimation = "in"});
-    EXPECT_THAT(monster->position(), IsAt(160, 1200));
-    for (const auto& [seconds, x] : {std::pair{0.5, 160}, {2, 80}, {5, 280}, {3, 160}, {2, 80}}) {
+// With the entrance and the patrol that the levels use.
+TEST_F(MonsterTest, WalksInFiresAndPatrolsForEver) {
+    LoadData content;
+    content.readLeaderMonsterEnterAnimation("MEA1");
+    content.readMonsterFifthPathData("path1");
+    gamelayer->mMonsterEnterAniamtionConfigVector = content.mMonsterEnterAniamtionConfigVector;
+    gamelayer->mMonsterPathFifthConfigVector = content.mMonsterPathFifthConfigVector;
+    arm();
+    const auto monster = send({.route = 1, .routePath = 5, .enterAnimation = "MEA1"});
+    const float height = monster->contentSize().height;
+    EXPECT_THAT(monster->position(), IsAt(160, 960 + height)) << "just above the top";
+
+    EXPECT_NEAR(secondsUntil([&] { return monster->position().y <= 800; }), (160 + height) / 400, kOneStep);
+    EXPECT_THAT(findAll<MonsterBullet>(), testing::IsEmpty());
+    for (const auto& [seconds, x] : {std::pair{2, 80}, {5, 280}, {3, 160}, {2, 80}}) {
         wait(seconds);
-        EXPECT_THAT(monster->position(), IsAt(x, 800));
+        EXPECT_LT(distance(monster->position(), {static_cast<float>(x), 800}), 1) << monster->position().x;
+        if (x == 80) {
+            EXPECT_FALSE(findAll<MonsterBullet>().empty()) << "it fires from its arrival on";
+        }
     }
+}
+
+TEST_F(MonsterTest, OnlyOneThatPatrolsFires) {
+    gamelayer->mMonsterOnePathConfigVector = {{3, 100, 4, 12, 100, 9, 3, 1, 2}};
+    gamelayer->mMonsterTwoPathConfigVector = {{3, 100, 3, 12, 9, 12, 9, 100}};
+    gamelayer->mMonsterFourthPathVector = {{6, 17}};
+    arm();
+    for (const int kind : {1, 2, 3, 4}) send({.route = 1, .routePath = kind});
+    wait(5);
+    EXPECT_THAT(findAll<MonsterBullet>(), testing::IsEmpty());
 }
 
 TEST_F(MonsterTest, OneThatFloatsBobsUpAndDown) {
