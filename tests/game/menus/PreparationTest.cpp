@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "SubScreenTest.h"
 #include "menus/NewbieGuide.h"
 #include "shell/Sounds.h"
@@ -165,6 +167,14 @@ TEST_F(PreparationTest, TheCountsFollowTheSave) {
     EXPECT_EQ(badge()->text(), "N");
     EXPECT_TRUE(findLabel("77"));
     EXPECT_TRUE(findLabel("88"));
+
+    // A count that has stopped at the largest int still fits its strip.
+    saveDataByKeyValue(KEY_REVIVE_ITEMS, INT_MAX);
+    step();
+    const Label* count = findLabel(std::to_string(INT_MAX));
+    ASSERT_TRUE(count);
+    EXPECT_TRUE(covers(count->parent()->worldBox(), count->worldBox()));
+    EXPECT_TRUE(covers(Rect::of(winSize), count->worldBox()));
 
     saveDataByKeyValue(KEY_FREE_DRAWS, 0);
     step();
