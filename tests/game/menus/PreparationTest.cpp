@@ -157,7 +157,12 @@ TEST_F(PreparationTest, TheHeroOnShowFightsAndPellanNeedsNoOwning) {
 TEST_F(PreparationTest, TheCountsFollowTheSave) {
     saveDataByKeyValue(KEY_FREE_DRAWS, 9);
     openPreparation();
-    const auto badge = [] { return findAll<Label>(findButton("mLuckyDrawClicked")->children()).back(); };
+    const auto badge = [] {  // the label above the button's middle
+        const Button* button = findButton("mLuckyDrawClicked");
+        for (Label* label : findAll<Label>(button->children()))
+            if (label->worldPosition().y > button->worldBox().center().y) return label;
+        return static_cast<Label*>(nullptr);
+    };
     EXPECT_EQ(badge()->text(), "9");
 
     saveDataByKeyValue(KEY_FREE_DRAWS, 10);
