@@ -102,6 +102,7 @@ void GameLayer::dressRegrationButton() {
     mRegrationCountLabel =
         BitmapLabel::create(std::to_string(mShownRegrationCount), "Published-iOS/fnt/coin_24.fnt");
     mRegrationCountLabel->setPosition(badge->contentSize().center());
+    mRegrationCountLabel->setMaxWidth(badge->contentSize().width);  // a count can run to ten digits
     badge->addChild(mRegrationCountLabel);
 
     ParticleSystem* ring = ParticleSystem::create("Particles/changeBtnRing.plist");

@@ -61,6 +61,7 @@ Label* readLabel(Attributes& attributes) {
     const auto alignment = kAlignments.find(attributes.text("align").value_or("center"));
     if (alignment == kAlignments.end()) throw ParseError("a label is aligned left, center or right");
     label->setAlignment(alignment->second);
+    label->setMaxWidth(attributes.number("fit", 0));
     return label;
 }
 

@@ -26,6 +26,7 @@ public:
     void setFlipX(bool flipped) { mFlipped = flipped; }
 
     void setBlend(Blend blend) { mBlend = blend; }
+    Blend blend() const { return mBlend; }
 
     Sprite() { setAnchor({0.5f, 0.5f}); }
 

@@ -40,6 +40,10 @@ void Label::setDimensions(Size dimensions) {
     typeset();
 }
 
+void Label::setMaxWidth(float width) {
+    if (std::exchange(mMaxWidth, width) != width) typeset();
+}
+
 void Label::typeset() {
     if (!mFont) return;
     const std::u32string text = decodeUtf8(mText);
@@ -64,6 +68,15 @@ void Label::typeset() {
             mPieces.push_back(std::move(piece));
         }
     }
+
+    if (mMaxWidth <= 0 || filled.width <= mMaxWidth) return;
+    const float shrink = mMaxWidth / filled.width;
+    const auto shrunk = [shrink](Rect rect) {
+        return Rect{rect.x * shrink, rect.y * shrink, rect.width * shrink, rect.height * shrink};
+    };
+    setContentSize({size.width * shrink, size.height * shrink});
+    mExtent = shrunk(mExtent);
+    for (Font::Piece& piece : mPieces) piece.place = shrunk(piece.place);
 }
 
 void Label::draw(Renderer& renderer, const DrawState& state) const {

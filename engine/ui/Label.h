@@ -23,6 +23,10 @@ public:
     /// is as large as its text.
     void setDimensions(Size dimensions);
 
+    /// Shrinks the whole label, text and dimensions, so that its text is no wider than `width`. At 0 it
+    /// keeps its size.
+    void setMaxWidth(float width);
+
     /// The box that the text fills, in the label's own space. It can outgrow the dimensions.
     Rect extent() const { return mExtent; }
 
@@ -37,6 +41,7 @@ private:
     std::string mText;
     Alignment mAlignment = Alignment::Center;
     Size mDimensions;
+    float mMaxWidth = 0;
     Rect mExtent;
     std::vector<Font::Piece> mPieces;
 };

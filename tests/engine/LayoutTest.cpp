@@ -127,5 +127,24 @@ TEST_F(Text, ALabelHangsFromTheTopOfItsBoxAndReportsWhatItsFontLacks) {
     EXPECT_THAT(package().missing(), ElementsAre(HasSubstr("coin_24"), HasSubstr("fonts/")));
 }
 
+TEST_F(Text, ALabelShrinksToFitItsWidthButNeverGrows) {
+    Label& label = *BitmapLabel::create("12", "fnt/coin_24.fnt");
+    const Size natural = label.contentSize();
+    label.setMaxWidth(natural.width * 4);
+    EXPECT_EQ(label.contentSize(), natural);
+
+    label.setText("12121212");
+    const Size wide = label.contentSize();
+    EXPECT_NEAR(wide.width, natural.width * 4, 0.01);
+    EXPECT_NEAR(wide.height, natural.height, 0.01) << "no shrinking yet";
+    label.setMaxWidth(natural.width * 2);
+    EXPECT_NEAR(label.contentSize().width, natural.width * 2, 0.01);
+    EXPECT_NEAR(label.contentSize().height, natural.height / 2, 0.01) << "the text keeps its shape";
+    EXPECT_NEAR(label.extent().width, natural.width * 2, 0.01);
+
+    label.setMaxWidth(0);
+    EXPECT_EQ(label.contentSize(), wide);
+}
+
 }  // namespace
 }  // namespace lw

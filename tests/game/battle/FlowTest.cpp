@@ -1,4 +1,6 @@
 // How a battle is paused, won, lost and left, in both modes.
+#include <climits>
+
 #include "battle/GameReviveScene.h"
 #include "data/TutorialSteps.h"
 #include "enemies/Boss.h"
@@ -104,6 +106,24 @@ TEST_F(FlowTest, TheTutorialsOpeningHasAllFiveHeroesOnAnyLevel) {
     for (const HeroIdentity& hero : kHeroes) EXPECT_TRUE(isShowing(std::string(hero.name) + "1_1"));
     until("GameIntroduce", 3);
     EXPECT_EQ(findAll<Hero>().size(), 1u);
+}
+
+TEST_F(FlowTest, ItemCountsThatHaveStoppedAtTheLargestIntFitTheirPlaces) {
+    saveDataByKeyValue(KEY_REVIVE_ITEMS, INT_MAX);
+    saveDataByKeyValue(KEY_TRANSFORM_ITEMS, INT_MAX);
+    startQuietBattle();
+    const std::string digits = std::to_string(INT_MAX);
+    const auto labelSaying = [](const std::string& text) -> const Label* {
+        for (const Label* label : findAll<Label>(playtest::visibleNodes()))
+            if (label->text() == text) return label;
+        return nullptr;
+    };
+    const Label* revives = labelSaying("×" + digits);
+    const Label* transforms = labelSaying(digits);
+    ASSERT_TRUE(revives && transforms);
+    for (const Sprite* coin : findPictures("ui/coin.png"))
+        EXPECT_FALSE(coin->worldBox().intersects(revives->worldBox()));
+    EXPECT_TRUE(covers(transforms->parent()->worldBox(), transforms->worldBox())) << "on its badge";
 }
 
 TEST_F(FlowTest, AnItemRevivesTheHeroAndTheNextDeathEndsTheBattle) {

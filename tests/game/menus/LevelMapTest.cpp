@@ -1,4 +1,6 @@
 // The level map's layouts carry rules that its code does not check. These tests hold them to those rules.
+#include <set>
+
 #include "core/Log.h"
 #include "data/Documents.h"
 #include "menus/NewbieGuide.h"
@@ -49,6 +51,56 @@ TEST_P(LevelMapTest, OpensOnTheNextLevelWithAllLaterOnesLocked) {
         EXPECT_EQ(open.back()->callbackName(), callbackOf(next));
         EXPECT_EQ(findButtons("onUnOpenLevelClicked").size(), kLevelCount - next);
         EXPECT_TRUE(isInView(next));
+    }
+}
+
+TEST_P(LevelMapTest, ClearedNextLockedAndBossLevelsEachLookTheirPart) {
+    // The pictures inside a level's button, without the folder. The open levels come first, in their order.
+    const auto picturesOf = [](int level) {
+        std::vector<Button*> buttons = findButtons("onLevelClicked");
+        std::ranges::copy(findButtons("onUnOpenLevelClicked"), std::back_inserter(buttons));
+        const Button* button = buttons.at(level - 1);
+        std::set<std::string> pictures;
+        for (const Sprite* sprite : findPictures(".png")) {
+            for (const Node* node = sprite; node; node = node->parent()) {
+                if (node != button) continue;
+                const std::string& name = sprite->frame()->name();
+                pictures.insert(name.substr(name.find('/') + 1));
+            }
+        }
+        return pictures;
+    };
+    const auto centreOf = [](std::string_view picture) {
+        const std::vector<Sprite*> found = findPictures(picture);
+        return found.size() == 1 ? found.front()->worldBox().center() : Point{-1, -1};
+    };
+
+    for (const int cleared : {0, 1, 3, 4, 19, 35, kLevelCount}) {
+        openMap(cleared);
+        const int next = cleared + 1;
+        for (int level = 1; level <= kLevelCount; ++level) {
+            SCOPED_TRACE(testing::Message() << level << " with " << cleared << " cleared");
+            const bool boss = level % 4 == 0;
+            const char* state = level <= next ? "lit" : "dark";
+            std::set<std::string> expected{formatted("%s_%s.png", boss ? "plaque" : "lantern", state)};
+            if (boss) expected.insert(formatted("boss%d.png", level / 4));
+            if (level < next) expected.insert("cleared.png");
+            if (level > next) expected.insert("lock.png");
+            if (level <= next) expected.insert("glow.png");
+            EXPECT_EQ(picturesOf(level), expected);
+        }
+
+        if (next > kLevelCount) {
+            EXPECT_FALSE(isShowing("ui/rays.png") || isShowing("levelmap/marker.png"));
+            continue;
+        }
+        // The halo stands on the next level, and the arrow beside it points at it.
+        const Rect box = boxOf(next);
+        EXPECT_TRUE(box.contains(centreOf("ui/rays.png"))) << next;
+        const Point arrow = centreOf("levelmap/marker.png");
+        EXPECT_NEAR(arrow.y, box.center().y, box.height / 2) << next;
+        EXPECT_GT(std::abs(arrow.x - box.center().x), box.width / 2) << next;
+        EXPECT_LT(std::abs(arrow.x - box.center().x), box.width * 2) << next;
     }
 }
 

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "SubScreenTest.h"
 #include "menus/NewbieGuide.h"
 #include "shell/Sounds.h"
@@ -155,7 +157,12 @@ TEST_F(PreparationTest, TheHeroOnShowFightsAndPellanNeedsNoOwning) {
 TEST_F(PreparationTest, TheCountsFollowTheSave) {
     saveDataByKeyValue(KEY_FREE_DRAWS, 9);
     openPreparation();
-    const auto badge = [] { return findAll<Label>(findButton("mLuckyDrawClicked")->children()).back(); };
+    const auto badge = [] {  // the label above the button's middle
+        const Button* button = findButton("mLuckyDrawClicked");
+        for (Label* label : findAll<Label>(button->children()))
+            if (label->worldPosition().y > button->worldBox().center().y) return label;
+        return static_cast<Label*>(nullptr);
+    };
     EXPECT_EQ(badge()->text(), "9");
 
     saveDataByKeyValue(KEY_FREE_DRAWS, 10);
@@ -165,6 +172,14 @@ TEST_F(PreparationTest, TheCountsFollowTheSave) {
     EXPECT_EQ(badge()->text(), "N");
     EXPECT_TRUE(findLabel("77"));
     EXPECT_TRUE(findLabel("88"));
+
+    // A count that has stopped at the largest int still fits its strip.
+    saveDataByKeyValue(KEY_REVIVE_ITEMS, INT_MAX);
+    step();
+    const Label* count = findLabel(std::to_string(INT_MAX));
+    ASSERT_TRUE(count);
+    EXPECT_TRUE(covers(count->parent()->worldBox(), count->worldBox()));
+    EXPECT_TRUE(covers(Rect::of(winSize), count->worldBox()));
 
     saveDataByKeyValue(KEY_FREE_DRAWS, 0);
     step();
