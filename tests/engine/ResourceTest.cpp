@@ -140,9 +140,14 @@ TEST_F(Drawing, ShowsPlaceOrderFlipBlendAndProgress) {
     auto* bar = staged<ProgressBar>(SpriteFrame::ofFile("flag.png"));
     bar->setPosition({500, 100});
     bar->setPercentage(50);
+    Sprite* underneath = Sprite::create("flag.png");
+    underneath->setPosition({30, 20});  // its red half lies under the parent's blue one
+    addFlag({300, 800})->addChild(underneath, -1);
 
-    EXPECT_THAT(colorsAt({{90, 100}, {110, 100}, {90, 800}, {310, 100}, {490, 100}, {510, 100}}),
-                ElementsAre(kRed, kBlue, kBlue, Color{255, 0, 255}, kRed, kBlack));
+    EXPECT_THAT(
+        colorsAt(
+            {{90, 100}, {110, 100}, {90, 800}, {310, 100}, {490, 100}, {510, 100}, {305, 800}, {325, 800}}),
+        ElementsAre(kRed, kBlue, kBlue, Color{255, 0, 255}, kRed, kBlack, kBlue, kBlue));
     EXPECT_EQ(mRenderer.statistics().drawCalls, 3);
 }
 

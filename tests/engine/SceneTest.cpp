@@ -31,6 +31,23 @@ struct Witness : Layer {
     std::string name;
 };
 
+/// Does something to the others as it enters and as it leaves.
+struct Meddler : Witness {
+    using Witness::Witness;
+
+    void onEnter() override {
+        Witness::onEnter();
+        whenEntering();
+    }
+    void onExit() override {
+        whenLeaving();
+        Witness::onExit();
+    }
+
+    std::function<void()> whenEntering;
+    std::function<void()> whenLeaving;
+};
+
 struct Ticker : Node {
     void tick() {
         ++ticks;
@@ -95,6 +112,30 @@ TEST_F(Stage, ARemovedNodeLastsUntilTheStepEnds) {
     EXPECT_TRUE(node);
     step();
     EXPECT_FALSE(node);
+}
+
+TEST_F(Stage, ChildrenMayComeAndGoWhileTheyEnterAndLeave) {
+    const RefPtr<Node> parent = Node::create();
+    auto* meddler = make<Meddler>(mEvents, "meddler");
+    auto* doomed = make<Witness>(mEvents, "doomed");
+    auto* bystander = make<Witness>(mEvents, "bystander");
+    for (Node* child : std::initializer_list<Node*>{meddler, doomed, bystander}) parent->addChild(child);
+    const WeakPtr<Node> gone = doomed;
+    meddler->whenEntering = [&] {
+        doomed->removeFromParent();
+        parent->addChild(make<Witness>(mEvents, "newcomer"));
+    };
+    meddler->whenLeaving = [&] { bystander->removeFromParent(); };
+
+    stage().addChild(parent);
+    EXPECT_THAT(std::exchange(mEvents, {}),
+                ElementsAre("meddler enters", "newcomer enters", "bystander enters", "meddler settles",
+                            "bystander settles", "newcomer settles"));
+    step();
+    EXPECT_FALSE(gone);
+
+    parent->removeFromParent();
+    EXPECT_THAT(mEvents, ElementsAre("bystander leaves", "meddler leaves", "newcomer leaves"));
 }
 
 TEST_F(Stage, AFadeEntersTheNewSceneFirstAndSettlesItLast) {
@@ -307,6 +348,20 @@ TEST_F(Actions, ASequenceEndsWhenItsCallbackRemovesTheNode) {
         repeatForever(sequence(call(node.get(), &Node::removeFromParent), call(node.get(), &Ticker::tick))));
     step(3);
     EXPECT_EQ(node->ticks, 0);
+}
+
+TEST_F(Actions, AnActionMayStopAnotherAndStartOneOfItsOwn) {
+    Node* node = staged();
+    Action* drift = node->runAction(moveBy(1, {60, 0}));
+    float stoppedAt = -1;
+    node->runAction(sequence(delay(0.1f), call(node, [node, drift, &stoppedAt] {
+                                 stoppedAt = node->position().x;
+                                 node->stopAction(drift);
+                                 node->runAction(moveBy(0.5f, {0, 30}));
+                             })));
+    step(60);
+    EXPECT_NEAR(stoppedAt, 6, 1);
+    EXPECT_THAT(node->position(), IsNear(Point{stoppedAt, 30}));
 }
 
 TEST_F(Actions, APendingCallbackKeepsItsReceiverAliveButNoNodeKeepsItself) {

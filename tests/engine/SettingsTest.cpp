@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include "EngineTest.h"
 #include "core/Step.h"
 
@@ -31,6 +34,28 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
 };
+
+TEST_F(Store, BelongsUnderTheUsersDataDirectory) {
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto restore = [](const char* name, const std::optional<std::string>& value) {
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    };
+    const auto dataHome = variable("XDG_DATA_HOME");
+    const auto home = variable("HOME");
+
+    setenv("XDG_DATA_HOME", "/data", 1);
+    setenv("HOME", "/home/someone", 1);
+    EXPECT_EQ(Settings::defaultFile("game"), "/data/game/settings.db");
+    for (const bool empty : {true, false}) {
+        empty ? setenv("XDG_DATA_HOME", "", 1) : unsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(Settings::defaultFile("game"), "/home/someone/.local/share/game/settings.db");
+    }
+    restore("XDG_DATA_HOME", dataHome);
+    restore("HOME", home);
+}
 
 TEST_F(Store, KeepsTextsAndSwitchesApart) {
     {

@@ -60,6 +60,18 @@ TEST_F(Screen, ACounterRollsUpInThreeHundredsAndSettlesOnItsTarget) {
     step(2);
 }
 
+TEST_F(Screen, ALoopingSpriteStartsOnItsFirstFrameAndLoopsFromFrameOne) {
+    Sprite* face = ScreenBaseLayer::ccAnimationLoader("rebt03.png", "rebt0%d.png",
+                                                      "Published-iOS/ccbResources/bt-reg.plist", 0.2f, 2);
+    mScreen->addChild(face);
+    std::vector<std::string> shown{face->frame()->name()};
+    for (const int steps : {1, 12, 12}) {
+        step(steps);
+        shown.push_back(face->frame()->name());
+    }
+    EXPECT_THAT(shown, ElementsAre("rebt03.png", "rebt01.png", "rebt02.png", "rebt01.png"));
+}
+
 TEST_F(Screen, SoundsObeyTheSwitch) {
     mScreen->playSound(sound::kClick);
     saveBoolDataByKey(KEY_SOUND_ON, false);
