@@ -15,6 +15,10 @@ namespace {
 constexpr int kLastPage = kBossCount - 1;
 constexpr float kBobSeconds = 0.4f;
 constexpr Point kBob{0, 5};
+// A turned page's boss glides in from the side it was turned towards, and fades up on the way.
+constexpr float kTurnSeconds = 0.25f;
+constexpr float kTurnShift = 90;
+constexpr float kTurnEase = 0.5f;
 
 /// Goes by the level last chosen on the map, not by the levels cleared.
 bool isBossOpen(int boss) {
@@ -78,11 +82,20 @@ void BossModeLayer::onBossBattleclicked() {
 void BossModeLayer::showPage(int index) {
     const int boss = index + 1;
     const bool open = isBossOpen(boss);
+    const int turn = index - mPageIndex;
     mPageIndex = index;
     saveDataByKeyValue(KEY_BOSS_MODE_BOSS, boss);
 
     mShowBossNode->removeAllChildren();
-    mShowBossNode->addChild((open ? mOpenPictures : mLockedPictures)->at(index));
+    Sprite* picture = (open ? mOpenPictures : mLockedPictures)->at(index);
+    mShowBossNode->addChild(picture);
+    picture->setPosition({});
+    picture->setOpacity(255);
+    if (turn != 0) {
+        picture->setPosition({turn > 0 ? kTurnShift : -kTurnShift, 0});
+        picture->setOpacity(0);
+        picture->runAction(spawn(easeIn(moveTo(kTurnSeconds, {}), kTurnEase), fadeIn(kTurnSeconds)));
+    }
     mBossBattleLockVar->setVisible(!open);
     mLeftArrowVar->setVisible(index > 0);
     mRightArrowVar->setVisible(index < kLastPage);
