@@ -16,6 +16,7 @@ constexpr float kStretch = 30;
 /// How far down its glow a roar begins.
 constexpr float kMouthDepth = 0.26f;
 constexpr float kFunnelY = -70;
+constexpr float kSpoutWidth = 0.6f;
 constexpr float kAimLineWidth = 6;
 constexpr int kAimLineOpacity = 170;
 
@@ -89,7 +90,9 @@ void BossLaserBullet::launchRoar() {
 }
 
 void BossLaserBullet::launchFromWheel() {
-    mLaunchPoint = pouring("special_7_2.png", 1);
+    // The spout is metal: it holds still while the beam from its mouth throbs.
+    mLaunchPoint = Sprite::createWithFrame("special_7_2.png");
+    mLaunchPoint->setScaleX(kSpoutWidth);
     mLaunchPoint->setPositionY(kFunnelY);
     addChild(mLaunchPoint);
     addRod(makeWheelRod());
