@@ -81,6 +81,11 @@ void BossLaserBullet::addWheel() {
     wheel->setScale(0.5f);
     wheel->runAction(repeatForever(rotateBy(0.1f, 25)));
     addChild(wheel);
+    // The spout is metal: it holds still, and the warning and then the beam come from its mouth.
+    mLaunchPoint = Sprite::createWithFrame("special_7_2.png");
+    mLaunchPoint->setScaleX(kSpoutWidth);
+    mLaunchPoint->setPositionY(kFunnelY);
+    addChild(mLaunchPoint);
 }
 
 void BossLaserBullet::launchRoar() {
@@ -90,11 +95,6 @@ void BossLaserBullet::launchRoar() {
 }
 
 void BossLaserBullet::launchFromWheel() {
-    // The spout is metal: it holds still while the beam from its mouth throbs.
-    mLaunchPoint = Sprite::createWithFrame("special_7_2.png");
-    mLaunchPoint->setScaleX(kSpoutWidth);
-    mLaunchPoint->setPositionY(kFunnelY);
-    addChild(mLaunchPoint);
     addRod(makeWheelRod());
 }
 
