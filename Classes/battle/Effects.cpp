@@ -24,10 +24,10 @@ Effects::Effects() {
     }
 }
 
-void Effects::play(Point point, HIT_TYPE type) {
-    if (type != HIT_TYPE::Explosion) return createParticle(type, point);
+void Effects::play(Point point, HIT_TYPE type, float scale) {
+    if (type != HIT_TYPE::Explosion) return createParticle(type, point, scale);
     for (const HIT_TYPE part : {HIT_TYPE::ExplosionCore, HIT_TYPE::BombWave, HIT_TYPE::BombFog}) {
-        createParticle(part, point);
+        createParticle(part, point, scale);
     }
 }
 
@@ -35,11 +35,13 @@ void Effects::stop(HIT_TYPE type) {
     if (ParticleSystem* system = systemOf(type)) system->stopSystem();
 }
 
-void Effects::createParticle(HIT_TYPE type, Point point) {
+void Effects::createParticle(HIT_TYPE type, Point point, float scale) {
     ParticleSystem* system = systemOf(type);
     if (!system) return;
     system->setVisible(true);
-    system->setPosition(point + kLift);
+    // The files aim down by the lift, which grows with the system.
+    system->setScale(scale);
+    system->setPosition(point + kLift * scale);
     system->resetSystem();
 }
 

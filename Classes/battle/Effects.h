@@ -15,7 +15,8 @@ public:
 
     static Effects* create() { return make<Effects>(); }
 
-    void play(Point point, HIT_TYPE type);
+    /// At `scale` times the size of a monster's; the system keeps that size until it is played again.
+    void play(Point point, HIT_TYPE type, float scale = 1);
     /// Lets the particles in the air live on.
     void stop(HIT_TYPE type);
 
@@ -23,7 +24,7 @@ public:
 
 private:
     ParticleSystem* systemOf(HIT_TYPE type) const;
-    void createParticle(HIT_TYPE type, Point point);
+    void createParticle(HIT_TYPE type, Point point, float scale);
 
     std::array<RefPtr<ParticleSystem>, static_cast<std::size_t>(HIT_TYPE::Explosion)> mSystems;
 };

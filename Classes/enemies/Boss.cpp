@@ -17,6 +17,9 @@ namespace lw::game {
 
 namespace {
 
+/// A boss's last blast, against a monster's.
+constexpr float kBurstScale = 2.4f;
+
 constexpr int kEntrancePose = 1;
 constexpr int kStandbyPose = 2;
 constexpr float kBobHeight = 10;
@@ -217,6 +220,8 @@ void Boss::bBossBackInitialPoint() {
 }
 
 void Boss::dropProps() {
+    // The beast bursts where it hung, and its treasure spills out of the blast.
+    if (mEffects) mEffects->play(position(), Effects::HIT_TYPE::Explosion, kBurstScale);
     explodesObjects(this, mConfig.drop);
     removeFromParent();
     mBoss = nullptr;

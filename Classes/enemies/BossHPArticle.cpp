@@ -9,8 +9,8 @@ namespace lw::game {
 namespace {
 
 constexpr float kFull = 100;
-/// The layers lie this far inside the frame.
-constexpr Point kInset{0, 1};
+/// The middle of the well, from the bar's lower left corner.
+constexpr Point kWell{90, 10};
 
 std::string layerFrame(int layer) {
     return formatted("BOSSHpFull_%d.png", layer);
@@ -21,10 +21,11 @@ std::string layerFrame(int layer) {
 BossHPArticle::BossHPArticle(int phases)
     : mTopBar(ProgressBar::create(spriteFrameCache().frame(layerFrame(phases)))) {
     Sprite* frame = Sprite::createWithFrame("BOSSHpFrame.png");
-    frame->setAnchor({0, 0});
+    // The frame's caps reach past both ends of the well, which is centred under the boss.
+    frame->setPosition(kWell);
     addChild(frame);
 
-    mTopBar->setPosition(mTopBar->contentSize().center() + kInset);
+    mTopBar->setPosition(frame->contentSize().center());
     mTopBar->setPercentage(kFull);
     for (int layer = 1; layer < phases; ++layer) {
         Sprite* lower = mLowerLayers.emplace_back(Sprite::createWithFrame(layerFrame(layer)));

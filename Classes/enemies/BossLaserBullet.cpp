@@ -16,6 +16,7 @@ constexpr float kStretch = 30;
 /// How far down its glow a roar begins.
 constexpr float kMouthDepth = 0.26f;
 constexpr float kFunnelY = -70;
+constexpr float kSpoutWidth = 0.6f;
 constexpr float kAimLineWidth = 6;
 constexpr int kAimLineOpacity = 170;
 
@@ -80,6 +81,11 @@ void BossLaserBullet::addWheel() {
     wheel->setScale(0.5f);
     wheel->runAction(repeatForever(rotateBy(0.1f, 25)));
     addChild(wheel);
+    // The spout is metal: it holds still, and the warning and then the beam come from its mouth.
+    mLaunchPoint = Sprite::createWithFrame("special_7_2.png");
+    mLaunchPoint->setScaleX(kSpoutWidth);
+    mLaunchPoint->setPositionY(kFunnelY);
+    addChild(mLaunchPoint);
 }
 
 void BossLaserBullet::launchRoar() {
@@ -89,9 +95,6 @@ void BossLaserBullet::launchRoar() {
 }
 
 void BossLaserBullet::launchFromWheel() {
-    mLaunchPoint = pouring("special_7_2.png", 1);
-    mLaunchPoint->setPositionY(kFunnelY);
-    addChild(mLaunchPoint);
     addRod(makeWheelRod());
 }
 
