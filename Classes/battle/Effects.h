@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "scene/ParticleSystem.h"
 
@@ -19,6 +20,9 @@ public:
     void play(Point point, HIT_TYPE type, float scale = 1);
     /// Lets the particles in the air live on.
     void stop(HIT_TYPE type);
+    /// A beaten boss's burst: blasts that run across a body of `body` round `point` for half a second, then a
+    /// ring of fire. It has systems of its own and changes nothing else.
+    void burst(Point point, Size body);
 
     Effects();
 
@@ -26,7 +30,10 @@ private:
     ParticleSystem* systemOf(HIT_TYPE type) const;
     void createParticle(HIT_TYPE type, Point point, float scale);
 
+    static void start(ParticleSystem& system, Point point, float scale);
+
     std::array<RefPtr<ParticleSystem>, static_cast<std::size_t>(HIT_TYPE::Explosion)> mSystems;
+    std::vector<RefPtr<ParticleSystem>> mBurstSystems;  // in the order of the burst's parts
 };
 
 }  // namespace lw::game

@@ -17,9 +17,6 @@ namespace lw::game {
 
 namespace {
 
-/// A boss's last blast, against a monster's.
-constexpr float kBurstScale = 2.4f;
-
 constexpr int kEntrancePose = 1;
 constexpr int kStandbyPose = 2;
 constexpr float kBobHeight = 10;
@@ -221,7 +218,7 @@ void Boss::bBossBackInitialPoint() {
 
 void Boss::dropProps() {
     // The beast bursts where it hung, and its treasure spills out of the blast.
-    if (mEffects) mEffects->play(position(), Effects::HIT_TYPE::Explosion, kBurstScale);
+    if (mEffects) mEffects->burst(position(), {getBossContentSizeWide(), getBossContentSizeHeight()});
     explodesObjects(this, mConfig.drop);
     removeFromParent();
     mBoss = nullptr;
