@@ -19,7 +19,8 @@ protected:
 };
 
 TEST_P(InterruptedTutorial, LetsThePlayerGoOnAfterARestart) {
-    const auto [step, closing] = GetParam();
+    const int step = std::get<0>(GetParam());
+    const Closing closing = std::get<1>(GetParam());
     ASSERT_TRUE(playUntil([step] { return tutorialStep() == step; }));
     if (closing == Closing::Quit) {
         restart();
