@@ -63,10 +63,10 @@ Effects::Effects() {
     }
 }
 
-void Effects::play(Point point, HIT_TYPE type, float scale) {
-    if (type != HIT_TYPE::Explosion) return createParticle(type, point, scale);
+void Effects::play(Point point, HIT_TYPE type) {
+    if (type != HIT_TYPE::Explosion) return createParticle(type, point);
     for (const HIT_TYPE part : {HIT_TYPE::ExplosionCore, HIT_TYPE::BombWave, HIT_TYPE::BombFog}) {
-        createParticle(part, point, scale);
+        createParticle(part, point);
     }
 }
 
@@ -90,8 +90,8 @@ void Effects::stop(HIT_TYPE type) {
     if (ParticleSystem* system = systemOf(type)) system->stopSystem();
 }
 
-void Effects::createParticle(HIT_TYPE type, Point point, float scale) {
-    if (ParticleSystem* system = systemOf(type)) start(*system, point, scale);
+void Effects::createParticle(HIT_TYPE type, Point point) {
+    if (ParticleSystem* system = systemOf(type)) start(*system, point, 1);
 }
 
 void Effects::start(ParticleSystem& system, Point point, float scale) {

@@ -16,8 +16,7 @@ public:
 
     static Effects* create() { return make<Effects>(); }
 
-    /// At `scale` times the size of a monster's; the system keeps that size until it is played again.
-    void play(Point point, HIT_TYPE type, float scale = 1);
+    void play(Point point, HIT_TYPE type);
     /// Lets the particles in the air live on.
     void stop(HIT_TYPE type);
     /// A beaten boss's burst: blasts that run across a body of `body` round `point` for half a second, then a
@@ -28,7 +27,7 @@ public:
 
 private:
     ParticleSystem* systemOf(HIT_TYPE type) const;
-    void createParticle(HIT_TYPE type, Point point, float scale);
+    void createParticle(HIT_TYPE type, Point point);
 
     static void start(ParticleSystem& system, Point point, float scale);
 

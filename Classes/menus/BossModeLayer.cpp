@@ -89,8 +89,9 @@ void BossModeLayer::showPage(int index) {
     mShowBossNode->removeAllChildren();
     Sprite* picture = (open ? mOpenPictures : mLockedPictures)->at(index);
     mShowBossNode->addChild(picture);
+    picture->stopAllActions();  // a page turned again mid-glide starts afresh
     picture->setPosition({});
-    picture->setOpacity(255);
+    picture->setOpacity(Node::kOpaque);
     if (turn != 0) {
         picture->setPosition({turn > 0 ? kTurnShift : -kTurnShift, 0});
         picture->setOpacity(0);
